@@ -1,0 +1,31 @@
+#pragma once
+// Design units: windows are laid out in twips (1/1440 inch, 15 twips to a pixel at 96 dpi) or
+// in pixels for a design size. One uniform scale maps them onto the real window, so a game
+// laid out for 640 x 480 fills a 1920 x 1080 screen the same way, fonts included.
+#include <QRect>
+#include <QRectF>
+#include <QSize>
+
+namespace edu {
+
+constexpr double TwipsPerPixel = 15.0;
+constexpr double TwipsPerPoint = 20.0;
+
+class DesignScale {
+public:
+  DesignScale() = default;
+  // designTwips: the window's design client size in twips; actual: the real client size in pixels.
+  DesignScale(QSizeF designTwips, QSize actual);
+  double scale() const { return scale_; }         // real pixels per design pixel
+  QPointF offset() const { return offset_; }      // where the design area starts (centred)
+  double px(double twips) const { return twips / TwipsPerPixel * scale_; }  // a length
+  QRect rect(double left, double top, double width, double height) const;   // twips -> pixels
+  QRect rectPx(double left, double top, double width, double height) const; // design px -> pixels
+  double fontPixels(double points) const { return points * TwipsPerPoint / TwipsPerPixel * scale_; }
+
+private:
+  double scale_ = 1.0;
+  QPointF offset_;
+};
+
+} // namespace edu

@@ -1,0 +1,31 @@
+#pragma once
+// Message box and input box of the old platform, with Chinese buttons.
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace edu {
+
+enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel };
+enum class MsgIcon { None, Critical, Question, Exclamation, Information };
+enum class MsgResult { Ok = 1, Cancel = 2, Retry = 4, Yes = 6, No = 7 };
+
+// Shows a modal message box ("確定", "取消", "是", "否", "重試"); title empty: the program's
+// title (the application name). Returns the button pressed (Cancel/No when closed otherwise).
+MsgResult MsgBox(const QString &text, MsgButtons buttons = MsgButtons::Ok,
+                 MsgIcon icon = MsgIcon::None, const QString &title = QString(),
+                 QWidget *parent = nullptr);
+
+// Modal input box with a prompt, a title, a default text, OK ("確定") and Cancel ("取消").
+// Cancel gives an empty text.
+QString InputBox(const QString &prompt, const QString &title = QString(),
+                 const QString &def = QString(), QWidget *parent = nullptr);
+
+// Tests replace the boxes: the hook sees every call and gives the answer.
+using MsgBoxHook = std::function<MsgResult(const QString &text, MsgButtons, MsgIcon, const QString &title)>;
+using InputBoxHook = std::function<QString(const QString &prompt, const QString &title, const QString &def)>;
+void SetMsgBoxHook(MsgBoxHook hook);      // empty function: real boxes again
+void SetInputBoxHook(InputBoxHook hook);
+
+} // namespace edu

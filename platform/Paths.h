@@ -1,0 +1,42 @@
+#pragma once
+// Windows-style paths of the old programs on this file system.
+#include <QString>
+#include <QStringList>
+
+namespace edu {
+
+// The folder of the running program (no trailing separator).
+QString AppPath();
+
+// Joins a base folder and a Windows-style relative path such as "\..\_share\phone",
+// "\help.htm" or "..\slider\slider"; either separator is accepted, ".." is resolved.
+// An absolute second part ("C:\x", "/x") is returned on its own, converted.
+QString JoinPath(const QString &base, const QString &relative);
+
+// Converts a Windows-style path (backslashes) to this system's form, without lookup.
+QString NativePath(const QString &path);
+
+// The existing file or folder whose name matches path without regard to letter case,
+// component by component; path itself (converted) when nothing matches.
+QString ResolveCase(const QString &path);
+
+// True when a file (or folder) of this name exists, letter case ignored.
+bool FileExists(const QString &path);
+bool FolderExists(const QString &path);
+
+// Directory look-up: the names (not paths) of the files in folder matching a pattern such as
+// "Game*.Maz" or "*.Mid" without regard to case, sorted alphabetically (case ignored).
+QStringList Dir(const QString &folder, const QString &pattern);
+
+// The built program a path names: "..\pegjump\Design.EXE" finds the program "Design" there
+// (extension ".exe" dropped, letter case ignored). Empty when there is no such program.
+QString ProgramFile(const QString &path);
+
+// The folder that stands for C:\AutoSave: $XDG_DATA_HOME/edusuite/AutoSave
+// (default ~/.local/share/edusuite/AutoSave). Not created here.
+QString AutoSaveFolder();
+
+// Creates a folder and its parents; false on failure.
+bool MakeFolder(const QString &path);
+
+} // namespace edu

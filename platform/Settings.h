@@ -1,0 +1,23 @@
+#pragma once
+// Per-user settings store: string values by application, section and key.
+// Names are compared without regard to letter case. Each application is one INI file in
+// $XDG_CONFIG_HOME/edusuite/ (default ~/.config/edusuite/). Every write re-reads the file
+// under a lock held across processes and replaces it atomically, so programs writing at the
+// same moment never lose each other's values; a missing, empty or corrupt file reads as
+// defaults and is never truncated by a failed write.
+#include <QString>
+
+namespace edu {
+
+// The folder that holds the settings files.
+QString settingsFolder();
+
+// The value stored under (app, section, key), or def when none was written.
+QString GetSetting(const QString &app, const QString &section, const QString &key,
+                   const QString &def = QString());
+
+// Stores a value. Returns false when the file could not be written (the old file stays).
+bool SaveSetting(const QString &app, const QString &section, const QString &key,
+                 const QString &value);
+
+} // namespace edu

@@ -1,0 +1,30 @@
+#pragma once
+// Text files in the Traditional Chinese code page CP950 (Big5 with the Microsoft extensions).
+// Reading accepts CR LF or LF line ends; invalid bytes become U+FFFD. Writing ends lines with CR LF.
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+
+namespace edu {
+
+QString DecodeCp950(const QByteArray &bytes);
+// Characters without a CP950 code become '?'.
+QByteArray EncodeCp950(const QString &text);
+
+// Reads a whole file (path resolved without regard to case). ok is false when it cannot be read.
+QString ReadTextFile(const QString &path, bool *ok = nullptr);
+// The file split into lines (line ends removed; a last line without line end counts).
+QStringList ReadTextLines(const QString &path, bool *ok = nullptr);
+// Writes the lines, each ended by CR LF, in CP950. False when the file could not be written.
+bool WriteTextLines(const QString &path, const QStringList &lines);
+bool AppendTextLines(const QString &path, const QStringList &lines);
+
+// A character's code as the old runtime's Asc gave it: the CP950 double-byte code as a
+// signed 16-bit value (A440 -> -23488), or the byte value for single-byte characters;
+// 63 ('?') for characters outside the code page.
+int16_t Asc(QChar ch);
+// The reverse of Asc: Chr(-23488) is 一. Codes that name no character give U+FFFD.
+QChar Chr(int code);
+
+} // namespace edu
