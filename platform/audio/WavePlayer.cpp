@@ -1,0 +1,104 @@
+#include "platform/audio/WavePlayer.h"
+#include "platform/audio/AudioOutput.h"
+#include <QFile>
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <chrono>
+#include <thread>
+
+namespace edu {
+namespace {
+
+using audio::AudioOutput;
+
+// Frees a chunk only once its channel has stopped using it.
+struct ChunkSlot {
+  Mix_Chunk *chunk = nullptr;
+  void release(int channel) {
+    if (!chunk) return;
+    Mix_HaltChannel(channel);
+    Mix_FreeChunk(chunk);
+    chunk = nullptr;
+  }
+};
+
+void SleepMs(int ms) {
+  if (ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+class SdlWavePlayer : public WaveSink {
+public:
+  // The output is made first, so that it outlives this player at program end.
+  SdlWavePlayer() { AudioOutput::instance(); }
+  ~SdlWavePlayer() override {
+    if (AudioOutput::instance().ready()) voice_.release(AudioOutput::VoiceChannel);
+  }
+
+  void playSync(const QString &path) override {
+    const int lengthMs = WaveLengthMs(path);
+    if (lengthMs < 0) return;                       // missing or not a wave: nothing
+    if (!AudioOutput::instance().ready()) {         // no device: the sound takes its time
+      SleepMs(lengthMs);
+      return;
+    }
+    ChunkSlot slot;
+    slot.chunk = Mix_LoadWAV(QFile::encodeName(path).constData());
+    if (!slot.chunk) return;
+    const auto start = std::chrono::steady_clock::now();
+    if (Mix_PlayChannel(AudioOutput::EffectChannel, slot.chunk, 0) < 0) {
+      slot.release(AudioOutput::EffectChannel);
+      SleepMs(lengthMs);
+      return;
+    }
+    // Wait for the channel to finish; a device that stalls cannot hold the game longer than the
+    // sound's own length and a little more.
+    const auto limit = start + std::chrono::milliseconds(lengthMs + 250);
+    while (Mix_Playing(AudioOutput::EffectChannel) && std::chrono::steady_clock::now() < limit)
+      SleepMs(2);
+    slot.release(AudioOutput::EffectChannel);
+  }
+
+  void playAsync(const QString &path) override {
+    if (!AudioOutput::instance().ready()) return;
+    voice_.release(AudioOutput::VoiceChannel);      // a new voice replaces the old one
+    if (WaveLengthMs(path) < 0) return;
+    voice_.chunk = Mix_LoadWAV(QFile::encodeName(path).constData());
+    if (voice_.chunk && Mix_PlayChannel(AudioOutput::VoiceChannel, voice_.chunk, 0) < 0)
+      voice_.release(AudioOutput::VoiceChannel);
+  }
+
+  void stopAsync() override {
+    if (AudioOutput::instance().ready()) voice_.release(AudioOutput::VoiceChannel);
+  }
+
+private:
+  ChunkSlot voice_;
+};
+
+SdlWavePlayer &SdlPlayer() {
+  static SdlWavePlayer player;
+  return player;
+}
+
+WaveSink *g_sink = nullptr;
+
+} // namespace
+
+WaveSink &WaveOutput() { return g_sink ? *g_sink : SdlPlayer(); }
+void SetWaveSink(WaveSink *sink) { g_sink = sink; }
+
+int WaveLengthMs(const QString &path) {
+  if (path.isEmpty()) return -1;
+  const QByteArray name = QFile::encodeName(path);
+  SDL_AudioSpec spec;
+  Uint8 *buf = nullptr;
+  Uint32 len = 0;
+  // SDL reads the header and data of every wave format it knows without needing a device.
+  if (!SDL_LoadWAV(name.constData(), &spec, &buf, &len)) return -1;
+  SDL_FreeWAV(buf);
+  const int frameBytes = int(SDL_AUDIO_BITSIZE(spec.format) / 8) * spec.channels;
+  if (frameBytes <= 0 || spec.freq <= 0) return -1;
+  return int((int64_t(len) / frameBytes) * 1000 / spec.freq);
+}
+
+} // namespace edu

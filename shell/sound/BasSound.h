@@ -1,0 +1,33 @@
+#pragma once
+// Sound effects: one small player per sound of the shared sound-effects folder, and the mute.
+// Every player reads the folder setting at each call and plays its file synchronously: the call
+// returns when the sound has ended. A missing folder or file, or a file that is not a wave,
+// plays nothing and returns at once; the game goes on.
+#include <QString>
+
+namespace edu {
+
+// True: every player returns at once without a sound. False at program start; the bar's sound
+// button flips it.
+extern bool NoSound;
+
+void PlayWin(int n);                  // "win<n>.wav"
+void PlayFail(int n);                 // "fail<n>.wav"
+void PlayMoveTo();                    // "MoveTo.wav"
+void PlayClick();                     // "click.wav"
+void PlayShot(int n);                 // "shit<n>.wav"
+void PlayBomb();                      // "Bomb.wav"
+void PlayWave(const QString &name);   // "<name>.wav", e.g. PlayWave("choo")
+
+// The sound-effects folder from the settings (application "_share", section "wave", key "path";
+// default the program's folder followed by "\..\_share\wave\"), always ending with a separator.
+QString SoundFolder();
+// The full path a player plays for the file name, e.g. SoundFile("win2.wav").
+QString SoundFile(const QString &fileName);
+
+// Voices: plays a wave file given by its full path asynchronously (the call returns at once);
+// a new voice replaces one still playing. Not muted by NoSound (voices are not effects).
+void PlayVoice(const QString &path);
+void StopVoice();
+
+} // namespace edu
