@@ -1,1 +1,123 @@
-// (being written)
+#include "platform/Controls.h"
+#include "platform/DragDrop.h"
+#include <QMouseEvent>
+#include <QPainter>
+#include <cmath>
+
+namespace edu {
+
+int OldButton(Qt::MouseButtons b) {
+  int v = 0;
+  if (b & Qt::LeftButton) v |= 1;
+  if (b & Qt::RightButton) v |= 2;
+  if (b & Qt::MiddleButton) v |= 4;
+  return v;
+}
+
+int OldShift(Qt::KeyboardModifiers m) {
+  int v = 0;
+  if (m & Qt::ShiftModifier) v |= 1;
+  if (m & Qt::ControlModifier) v |= 2;
+  if (m & Qt::AltModifier) v |= 4;
+  return v;
+}
+
+static QRect DeviceRect(const QRectF &design, double scale) {
+  const int l = int(std::lround(design.left() * scale)), t = int(std::lround(design.top() * scale));
+  const int r = int(std::lround(design.right() * scale)), b = int(std::lround(design.bottom() * scale));
+  return QRect(l, t, std::max(1, r - l), std::max(1, b - t));
+}
+
+// ---- PictureBox
+
+PictureBox::PictureBox(QWidget *parent) : QWidget(parent) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setMouseTracking(true);
+  QWidget::resize(image().size());
+}
+
+void PictureBox::setDesignGeometry(const QRectF &designPixels, double deviceScale) {
+  const QRect r = DeviceRect(designPixels, deviceScale);
+  Surface::resize(designPixels.size(), deviceScale);
+  setGeometry(r);
+}
+
+void PictureBox::setPicture(const QImage &picture) { SetPicture(picture); }
+
+void PictureBox::paintEvent(QPaintEvent *) {
+  QPainter p(this);
+  p.fillRect(rect(), BackColor);
+  p.drawImage(QRect(QPoint(0, 0), image().size()), image());
+}
+
+void PictureBox::mousePressEvent(QMouseEvent *e) {
+  const QPointF at = fromDevice(e->position());
+  emit mouseDown(OldButton(e->button()), OldShift(e->modifiers()), at.x(), at.y());
+}
+
+void PictureBox::mouseMoveEvent(QMouseEvent *e) {
+  const QPointF at = fromDevice(e->position());
+  emit mouseMove(OldButton(e->buttons()), OldShift(e->modifiers()), at.x(), at.y());
+}
+
+void PictureBox::mouseReleaseEvent(QMouseEvent *e) {
+  const QPointF at = fromDevice(e->position());
+  emit mouseUp(OldButton(e->button()), OldShift(e->modifiers()), at.x(), at.y());
+  if (rect().contains(e->position().toPoint())) emit clicked();
+}
+
+void PictureBox::mouseDoubleClickEvent(QMouseEvent *e) {
+  mousePressEvent(e);
+  emit dblClicked();
+}
+
+// ---- ImageControl
+
+ImageControl::ImageControl(QWidget *parent) : QWidget(parent) {
+  setAttribute(Qt::WA_TranslucentBackground);
+  setMouseTracking(true);
+}
+
+void ImageControl::setPicture(const QImage &picture) {
+  picture_ = picture;
+  if (!stretch_ && !picture_.isNull()) {
+    const QSizeF s = picture_.deviceIndependentSize();
+    setDesignGeometry(QRectF(design_.topLeft(), s), scale_);
+  }
+  update();
+}
+
+void ImageControl::setDesignGeometry(const QRectF &designPixels, double deviceScale) {
+  design_ = designPixels;
+  scale_ = deviceScale > 0 ? deviceScale : 1.0;
+  setGeometry(DeviceRect(design_, scale_));
+}
+
+void ImageControl::paintEvent(QPaintEvent *) {
+  if (picture_.isNull()) return;
+  QPainter p(this);
+  p.setRenderHint(QPainter::SmoothPixmapTransform);
+  if (stretch_) p.drawImage(rect(), picture_);
+  else p.drawImage(QRectF(QPointF(0, 0), picture_.deviceIndependentSize() * scale_), picture_);
+}
+
+void ImageControl::mousePressEvent(QMouseEvent *e) {
+  pressed_ = true;
+  const QPointF at = e->position() / scale_;
+  emit mouseDown(index_, OldButton(e->button()), OldShift(e->modifiers()), at.x(), at.y());
+}
+
+void ImageControl::mouseMoveEvent(QMouseEvent *e) {
+  const QPointF at = e->position() / scale_;
+  emit mouseMove(index_, OldButton(e->buttons()), OldShift(e->modifiers()), at.x(), at.y());
+}
+
+void ImageControl::mouseReleaseEvent(QMouseEvent *e) {
+  const QPointF at = e->position() / scale_;
+  const bool wasPressed = pressed_;
+  pressed_ = false;
+  emit mouseUp(index_, OldButton(e->button()), OldShift(e->modifiers()), at.x(), at.y());
+  if (wasPressed && rect().contains(e->position().toPoint())) emit clicked(index_);
+}
+
+} // namespace edu

@@ -1,1 +1,27 @@
-// (being written)
+#include "platform/Design.h"
+#include <algorithm>
+#include <cmath>
+
+namespace edu {
+
+DesignScale::DesignScale(QSizeF designTwips, QSize actual) {
+  const double w = designTwips.width() / TwipsPerPixel, h = designTwips.height() / TwipsPerPixel;
+  if (w <= 0 || h <= 0 || actual.width() <= 0 || actual.height() <= 0) return;
+  scale_ = std::min(actual.width() / w, actual.height() / h);
+  offset_ = QPointF((actual.width() - w * scale_) / 2.0, (actual.height() - h * scale_) / 2.0);
+}
+
+QRect DesignScale::rectPx(double left, double top, double width, double height) const {
+  // Each edge is rounded on its own, so controls that touch in the design touch on screen.
+  const int l = int(std::lround(offset_.x() + left * scale_));
+  const int t = int(std::lround(offset_.y() + top * scale_));
+  const int r = int(std::lround(offset_.x() + (left + width) * scale_));
+  const int b = int(std::lround(offset_.y() + (top + height) * scale_));
+  return QRect(l, t, std::max(0, r - l), std::max(0, b - t));
+}
+
+QRect DesignScale::rect(double left, double top, double width, double height) const {
+  return rectPx(left / TwipsPerPixel, top / TwipsPerPixel, width / TwipsPerPixel, height / TwipsPerPixel);
+}
+
+} // namespace edu

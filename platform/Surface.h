@@ -69,9 +69,18 @@ public:
   // height h in logical units; a negative w paints it mirrored left to right.
   void PaintPicture(const QImage &picture, double x, double y, double w, double h,
                     QRectF source = QRectF(), RasterOp op = RasterOp::Copy);
+  // The picture at its own size (in design pixels: its pixels divided by its pixel ratio).
   void PaintPicture(const QImage &picture, double x, double y) {
-    PaintPicture(picture, x, y, picture.width() * unitsPerDesignPixelX(), picture.height() * unitsPerDesignPixelY());
+    PaintPicture(picture, x, y, picture.deviceIndependentSize().width() * unitsPerDesignPixelX(),
+                 picture.deviceIndependentSize().height() * unitsPerDesignPixelY());
   }
+
+  // The background picture (the old Picture property), kept apart from the drawing: set, it is
+  // drawn into the image at its own size at the top left; Cls restores it.
+  void SetPicture(const QImage &picture);
+  const QImage &Picture() const { return picture_; }
+  // The drawing so far becomes the background picture (the old Picture = Image).
+  void PictureFromImage();
 
   // The persistent image (device pixels) and the font used for text, sized in logical units.
   const QImage &image() const { return image_; }
@@ -85,10 +94,13 @@ protected:
 
 private:
   QTransform transform() const;
+  double deviceToUnitsX() const;
+  double deviceToUnitsY() const;
   QSizeF design_;
   double deviceScale_;
   QRectF scale_;
   QImage image_;
+  QImage picture_;
   QString fontName_ = QStringLiteral("新細明體");
   double fontSize_ = 9;
   bool bold_ = false, italic_ = false;

@@ -1,1 +1,181 @@
-// (being written)
+#include "platform/TextFile.h"
+#include "platform/Paths.h"
+#include <QFile>
+#include <QSaveFile>
+#include <QStringTokenizer>
+#include <iconv.h>
+#include <mutex>
+#include <unordered_map>
+#include <vector>
+
+namespace edu {
+
+namespace {
+
+// The CP950 table, built once from the C library's converter: the character of every
+// double-byte code (0 where the code names none) and the reverse map.
+struct Cp950Table {
+  std::vector<char16_t> decode = std::vector<char16_t>(65536, 0);
+  std::vector<uint16_t> encode = std::vector<uint16_t>(65536, 0);
+  char16_t single[256] = {};
+
+  Cp950Table() {
+    iconv_t cd = iconv_open("UTF-16LE", "CP950");
+    if (cd == iconv_t(-1)) return;
+    auto convert = [&](const char *in, size_t len) -> char32_t {
+      char inbuf[2] = {in[0], len > 1 ? in[1] : '\0'};
+      char outbuf[8];
+      char *ip = inbuf, *op = outbuf;
+      size_t il = len, ol = sizeof outbuf;
+      iconv(cd, nullptr, nullptr, nullptr, nullptr);
+      if (iconv(cd, &ip, &il, &op, &ol) == size_t(-1) || il != 0) return 0;
+      if (op - outbuf != 2) return 0;  // nothing, or a character outside the basic plane
+      return char16_t(uint8_t(outbuf[0]) | (uint8_t(outbuf[1]) << 8));
+    };
+    for (int b = 0; b < 256; ++b) {
+      const char c = char(b);
+      single[b] = b < 0x80 ? char16_t(b) : char16_t(convert(&c, 1));
+    }
+    for (int lead = 0x81; lead <= 0xFE; ++lead) {
+      for (int trail = 0x40; trail <= 0xFE; ++trail) {
+        if (trail > 0x7E && trail < 0xA1) continue;
+        const char pair[2] = {char(lead), char(trail)};
+        const char16_t u = char16_t(convert(pair, 2));
+        if (!u) continue;
+        const uint16_t code = uint16_t((lead << 8) | trail);
+        decode[code] = u;
+        if (!encode[u]) encode[u] = code;  // of two codes for one character, the first
+      }
+    }
+    for (int b = 0x80; b < 256; ++b)
+      if (single[b] && !encode[single[b]]) encode[single[b]] = uint16_t(b);
+    iconv_close(cd);
+  }
+};
+
+const Cp950Table &Table() {
+  static const Cp950Table t;
+  return t;
+}
+
+bool IsTrail(uint8_t b) { return (b >= 0x40 && b <= 0x7E) || (b >= 0xA1 && b <= 0xFE); }
+
+QByteArray ReadBytes(const QString &path, bool *ok) {
+  QFile f(ResolveCase(path));
+  if (path.isEmpty() || !f.open(QIODevice::ReadOnly)) {
+    if (ok) *ok = false;
+    return {};
+  }
+  const QByteArray b = f.readAll();
+  if (ok) *ok = f.error() == QFile::NoError;
+  return b;
+}
+
+QByteArray Lines(const QStringList &lines) {
+  QByteArray out;
+  for (const QString &l : lines) out += EncodeCp950(l) + "\r\n";
+  return out;
+}
+
+} // namespace
+
+QString DecodeCp950(const QByteArray &bytes) {
+  const Cp950Table &t = Table();
+  QString out;
+  out.reserve(bytes.size());
+  const int n = int(bytes.size());
+  for (int i = 0; i < n; ++i) {
+    const uint8_t b = uint8_t(bytes[i]);
+    if (b < 0x80) {
+      out += QChar(b);
+      continue;
+    }
+    if (b >= 0x81 && b <= 0xFE && i + 1 < n && IsTrail(uint8_t(bytes[i + 1]))) {
+      const char16_t u = t.decode[(b << 8) | uint8_t(bytes[i + 1])];
+      out += u ? QChar(u) : QChar(QChar::ReplacementCharacter);
+      ++i;
+      continue;
+    }
+    out += t.single[b] ? QChar(t.single[b]) : QChar(QChar::ReplacementCharacter);
+  }
+  return out;
+}
+
+QByteArray EncodeCp950(const QString &text) {
+  const Cp950Table &t = Table();
+  QByteArray out;
+  out.reserve(text.size() * 2);
+  for (int i = 0; i < text.size(); ++i) {
+    const char16_t u = text[i].unicode();
+    if (u < 0x80) {
+      out += char(u);
+      continue;
+    }
+    if (QChar::isHighSurrogate(u) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) ++i;
+    const uint16_t code = QChar::isSurrogate(u) ? 0 : t.encode[u];
+    if (!code) out += '?';
+    else if (code < 0x100) out += char(code);
+    else {
+      out += char(code >> 8);
+      out += char(code & 0xFF);
+    }
+  }
+  return out;
+}
+
+QString ReadTextFile(const QString &path, bool *ok) { return DecodeCp950(ReadBytes(path, ok)); }
+
+QStringList ReadTextLines(const QString &path, bool *ok) {
+  const QString text = ReadTextFile(path, ok);
+  QStringList lines;
+  int start = 0;
+  const int n = int(text.size());
+  for (int i = 0; i < n; ++i) {
+    if (text[i] == u'\r' || text[i] == u'\n') {
+      lines << text.mid(start, i - start);
+      if (text[i] == u'\r' && i + 1 < n && text[i + 1] == u'\n') ++i;
+      start = i + 1;
+    }
+  }
+  if (start < n) lines << text.mid(start);
+  return lines;
+}
+
+bool WriteTextLines(const QString &path, const QStringList &lines) {
+  if (path.isEmpty()) return false;
+  QSaveFile f(ResolveCase(path));
+  if (!f.open(QIODevice::WriteOnly)) return false;
+  const QByteArray bytes = Lines(lines);
+  if (f.write(bytes) != bytes.size()) {
+    f.cancelWriting();
+    return false;
+  }
+  return f.commit();
+}
+
+bool AppendTextLines(const QString &path, const QStringList &lines) {
+  if (path.isEmpty()) return false;
+  QFile f(ResolveCase(path));
+  if (!f.open(QIODevice::WriteOnly | QIODevice::Append)) return false;
+  const QByteArray bytes = Lines(lines);
+  return f.write(bytes) == bytes.size() && f.flush();
+}
+
+int16_t Asc(QChar ch) {
+  const char16_t u = ch.unicode();
+  if (u < 0x80) return int16_t(u);
+  const uint16_t code = ch.isSurrogate() ? 0 : Table().encode[u];
+  if (!code) return 63;
+  return int16_t(code);
+}
+
+QChar Chr(int code) {
+  const uint16_t c = uint16_t(code & 0xFFFF);
+  if (c < 0x80) return QChar(c);
+  const Cp950Table &t = Table();
+  if (c < 0x100) return t.single[c] ? QChar(t.single[c]) : QChar(QChar::ReplacementCharacter);
+  const char16_t u = t.decode[c];
+  return u ? QChar(u) : QChar(QChar::ReplacementCharacter);
+}
+
+} // namespace edu
