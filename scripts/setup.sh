@@ -29,7 +29,6 @@ fi
 preset=${1:-default}
 builddir=build
 [ "$preset" = default ] || builddir=build-$preset
-if [ ! -f "$builddir/build.ninja" ]; then
-  cmake --preset "$preset" >/dev/null
-fi
+# Configure every time (quick with a cache): new program folders are picked up.
+cmake --preset "$preset" >/dev/null
 cmake --build --preset "$preset" -j "$(nproc)"
