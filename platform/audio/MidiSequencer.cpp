@@ -86,7 +86,7 @@ struct MidiSequencer::Impl : audio::MusicSource {
     fluid_settings_setint(settings, "synth.dynamic-sample-loading", 1);  // load only used presets
     fluid_settings_setint(settings, "synth.cpu-cores", 1);
     fluid_settings_setint(settings, "synth.polyphony", 96);
-    fluid_settings_setnum(settings, "synth.gain", 0.5);
+    fluid_settings_setnum(settings, "synth.gain", 0.6);
     fluid_settings_setint(settings, "synth.chorus.active", 0);
     synth = new_fluid_synth(settings);
     if (!synth) return false;
