@@ -8,82 +8,12 @@
 #include <QFile>
 #include <QHash>
 
-#include <array>
-#include <limits>
-#include <memory>
 
 namespace edu {
 namespace {
 
 const QString kAlphabet = QStringLiteral(
     "ㄅㄆㄇㄈㄉㄊㄋㄌㄍㄎㄏㄐㄑㄒㄓㄔㄕㄖㄗㄘㄙㄦㄧㄨㄩㄚㄛㄜㄝㄞㄟㄠㄡㄢㄣㄤㄥˊˇˋ˙");
-
-// Character codes by UTF-16 unit, filled as they are asked for (the code page's encoder is
-// slow next to a table look-up, and a text's characters are looked up again and again).
-class AscCache {
-public:
-  AscCache() { codes_.fill(kUnknown); }
-  int16_t get(QChar ch) {
-    const char16_t u = ch.unicode();
-    if (u < 0x80) return static_cast<int16_t>(u);
-    int32_t &c = codes_[u];
-    if (c == kUnknown) c = Asc(ch);
-    return static_cast<int16_t>(c);
-  }
-  void set(char16_t u, int16_t code) { codes_[u] = code; }
-  bool known(char16_t u) const { return codes_[u] != kUnknown; }
-
-private:
-  static constexpr int32_t kUnknown = std::numeric_limits<int32_t>::min();
-  std::array<int32_t, 65536> codes_;
-};
-
-AscCache &asciiCodes() {
-  static AscCache *cache = new AscCache;   // lives for the whole run
-  return *cache;
-}
-
-// Learns the characters of the table's records in one pass through the code page: the
-// records' codes are decoded together, and each character kept is encoded back to be sure
-// that its own code is the record's (so the cache always agrees with Asc).
-void learnCodes(const std::vector<PhoneDefEntry> &table) {
-  AscCache &cache = asciiCodes();
-  QByteArray bytes;
-  bytes.reserve(static_cast<qsizetype>(table.size()) * 3);
-  for (const PhoneDefEntry &e : table) {
-    const auto u = static_cast<uint16_t>(e.code);
-    if (u < 0x8100) continue;
-    bytes.append(static_cast<char>(u >> 8));
-    bytes.append(static_cast<char>(u & 0xFF));
-    bytes.append('\n');
-  }
-  if (bytes.isEmpty()) return;
-  const QStringList pieces = DecodeCp950(bytes).split(QLatin1Char('\n'));
-  QString chars;
-  std::vector<uint16_t> wanted;
-  std::size_t rec = 0;
-  for (const PhoneDefEntry &e : table) {
-    const auto u = static_cast<uint16_t>(e.code);
-    if (u < 0x8100) continue;
-    const qsizetype i = static_cast<qsizetype>(rec++);
-    if (i >= pieces.size()) break;
-    const QString &p = pieces[i];
-    if (p.size() != 1 || p[0] == QChar(0xFFFD) || p[0].isSurrogate() || cache.known(p[0].unicode()))
-      continue;
-    chars += p[0];
-    chars += QLatin1Char('\n');
-    wanted.push_back(u);
-  }
-  const QList<QByteArray> back = EncodeCp950(chars).split('\n');
-  for (std::size_t k = 0; k < wanted.size(); ++k) {
-    const qsizetype i = static_cast<qsizetype>(k);
-    if (i >= back.size()) break;
-    const QByteArray &b = back[i];
-    if (b.size() != 2) continue;
-    const auto code = static_cast<uint16_t>((static_cast<uint8_t>(b[0]) << 8) | static_cast<uint8_t>(b[1]));
-    if (code == wanted[k]) cache.set(chars[i * 2].unicode(), static_cast<int16_t>(code));
-  }
-}
 
 // One set of context rules: for each key character, its items in order; an item is a
 // reading and the neighbour characters that select it.
@@ -164,6 +94,16 @@ PhoneState &state() {
 
 bool isNone(QChar c) { return c.isNull(); }
 
+// A character's code as the dictionary is keyed. The code page holds 十 and 卅 twice (A2CC,
+// A2CE among the symbols and A451, A4CA among the characters); the characters' codes are
+// the ones their text is written with, and the ones the dictionary holds.
+int16_t charCode(QChar ch) {
+  const int16_t c = Asc(ch);
+  if (c == static_cast<int16_t>(0xA2CC)) return static_cast<int16_t>(0xA451);
+  if (c == static_cast<int16_t>(0xA2CE)) return static_cast<int16_t>(0xA4CA);
+  return c;
+}
+
 QString dropTrailingSeparator(QString folder) {
   if (folder.endsWith(QLatin1Char('\\')) || folder.endsWith(QLatin1Char('/'))) folder.chop(1);
   return folder;
@@ -207,7 +147,6 @@ void LoadPhone(const QString &folderArg) {
     e.zhuyin = static_cast<ZhuyinCode>(p[2] | (p[3] << 8));
   }
   s.count = static_cast<int>(n);
-  learnCodes(s.table);
 
   const QString words = fileIn(folder, QStringLiteral("PHONE1.TXT"));
   if (!FileExists(words)) return;
@@ -241,7 +180,7 @@ ZhuyinCode FindPhoneCode(int16_t key) {
 
 ZhuyinCode PhoneCode(QChar ch) {
   if (state().count <= 0) return 0;
-  return FindPhoneCode(asciiCodes().get(ch));
+  return FindPhoneCode(charCode(ch));
 }
 
 ZhuyinCode PhoneCode(const QString &ch) { return ch.isEmpty() ? ZhuyinCode(0) : PhoneCode(ch[0]); }
@@ -272,7 +211,8 @@ QString ZhuyinSpelling(ZhuyinCode code) {
   if (initial >= 1 && initial <= 22) out += kAlphabet[initial - 1];
   if (medial >= 1 && medial <= 3) out += kAlphabet[medial + 21];
   if (final >= 1 && final <= 12) out += kAlphabet[final + 24];
-  if (tone >= 1 && tone <= 4) out += kAlphabet[tone + 36];
+  if (tone == 4 && !out.isEmpty()) out.prepend(kAlphabet[40]);
+  else if (tone >= 1 && tone <= 3) out += kAlphabet[tone + 36];
   return out;
 }
 
@@ -347,7 +287,7 @@ ZhuyinCode ReadingInContext(const QString &prev, const QString &ch, const QStrin
   return ReadingInContext(prev.isEmpty() ? QChar() : prev[0], ch[0], next.isEmpty() ? QChar() : next[0]);
 }
 
-bool IsPhoneChar(QChar ch) { return static_cast<uint16_t>(asciiCodes().get(ch)) >= 0xA440; }
+bool IsPhoneChar(QChar ch) { return static_cast<uint16_t>(charCode(ch)) >= 0xA440; }
 
 std::vector<ZhuyinCode> TextReadings(const QString &text) {
   std::vector<ZhuyinCode> out(static_cast<std::size_t>(text.size()), 0);

@@ -60,8 +60,8 @@ int ToneOf(const QString &ch);
 // The code of a spelling in the 41 letters, in any order; a later letter of the same field
 // wins; a character outside the alphabet sets the initial back to 0.
 ZhuyinCode EncodeZhuyin(const QString &spelling);
-// The spelling of a code: initial, medial, final, then the tone mark (none for the first
-// tone, ˙ for the neutral tone). Empty for 0.
+// The spelling of a code as it is written: initial, medial, final, then the tone mark ˊˇˋ
+// (none for the first tone); the neutral dot ˙ stands first. Empty for 0.
 QString ZhuyinSpelling(ZhuyinCode code);
 
 // ch reads code when neighbour stands before it (AddPrevRule) / after it (AddNextRule).
