@@ -357,9 +357,29 @@ def main():
     # For each two-character word: the reading of each of its characters, taken from the
     # word's entries (Taiwan readings first); a character gets a rule only when every entry
     # reads it alike and otherwise than its own reading.
+    def syllable_code(c, syllable, taiwan_word):
+        """The code of character c read as syllable in a word (None when unreadable)."""
+        letters, tone = split_tone(syllable)
+        if tone == 5 and c not in NEUTRAL_SUFFIXES and not taiwan_word:
+            # A neutral tone outside the suffixes: the full tone of that syllable.
+            z = zhuyin_letters(letters)
+            if z is None:
+                return None
+            bare = encode(z) & ~0xF0
+            same = {r for r in char_readings[c] | ({own(c)} if own(c) else set())
+                    if r and (r & ~0xF0) == bare and ((r >> 4) & 15) != 4}
+            if own(c) in same:
+                return own(c)
+            return same.pop() if len(same) == 1 else None
+        z = pinyin_to_zhuyin(syllable)
+        code = encode(z) if z else None
+        if c in taiwan and code == taiwan[c][0]:
+            code = taiwan[c][1]   # Taiwan reads the character so in every word
+        return code
+
     def word_readings(word):
-        """Per character, the set of codes the entries give (None when unreadable)."""
-        got = [set(), set()]
+        """Per character, the set of codes the word's entries give (None: unreadable)."""
+        got = [set() for _ in word]
         proper_only = all(re.match(r"[A-Z]", p) for p, _ in by_word[word])
         for pinyin, defs in by_word[word]:
             if any(VARIANT.search(d) for d in defs):
@@ -368,30 +388,10 @@ def main():
                 continue
             tw = taiwan_reading(defs)
             sy = split_syllables(tw if tw else pinyin)
-            if len(sy) != 2:
+            if len(sy) != len(word):
                 return None
-            for i in range(2):
-                letters, tone = split_tone(sy[i])
-                c = word[i]
-                if tone == 5 and c not in NEUTRAL_SUFFIXES and not tw:
-                    # A neutral tone outside the suffixes: the full tone of that syllable.
-                    same = [r for r in char_readings[c] | ({own(c)} if own(c) else set())
-                            if r and zhuyin_letters(letters) is not None
-                            and (r & ~0xF0) == (encode(zhuyin_letters(letters)) & ~0xF0)
-                            and ((r >> 4) & 15) != 4]
-                    if own(c) in same:
-                        got[i].add(own(c))
-                        continue
-                    if len(set(same)) == 1:
-                        got[i].add(same[0])
-                        continue
-                    got[i].add(None)
-                    continue
-                z = pinyin_to_zhuyin(sy[i])
-                code = encode(z) if z else None
-                if c in taiwan and code == taiwan[c][0]:
-                    code = taiwan[c][1]   # Taiwan reads the character so in every word
-                got[i].add(code)
+            for i, c in enumerate(word):
+                got[i].add(syllable_code(c, sy[i], bool(tw)))
         return got
 
     rules = {}   # word -> [code or None for each character]
@@ -414,6 +414,39 @@ def main():
                     r[i] = code
         if r != [None, None]:
             rules[word] = r
+    # A rule is left out when, in the dictionary's longer words and phrases where its
+    # character stands next to its neighbour, it gives a wrong reading more often than the
+    # right one, and at least twice (骨頭's old gú misreads every phrase with 骨頭 in it).
+    votes = collections.defaultdict(lambda: [0, 0])   # (word, position) -> [right, wrong]
+    prev_rule = {(w[1], w[0]): (w, r[1]) for w, r in rules.items() if r[1] is not None}
+    next_rule = {(w[0], w[1]): (w, r[0]) for w, r in rules.items() if r[0] is not None}
+    for word in by_word:
+        if len(word) < 3 or any(c not in table for c in word):
+            continue
+        got = word_readings(word)
+        if not got:
+            continue
+        for i, c in enumerate(word):
+            if len(got[i]) != 1 or None in got[i]:
+                continue
+            (want,) = got[i]
+            hit = None
+            if i > 0 and (c, word[i - 1]) in prev_rule:
+                w, code = prev_rule[(c, word[i - 1])]
+                hit = ((w, 1), code)
+            elif i + 1 < len(word) and (c, word[i + 1]) in next_rule:
+                w, code = next_rule[(c, word[i + 1])]
+                hit = ((w, 0), code)
+            if hit:
+                votes[hit[0]][0 if hit[1] == want else 1] += 1
+    dropped_by_votes = []
+    for (w, i), (right, wrong) in votes.items():
+        if wrong > right and wrong >= 2 and w in rules:
+            rules[w][i] = None
+            dropped_by_votes.append(f"{w}:{w[i]}({right}/{wrong})")
+            if rules[w] == [None, None]:
+                del rules[w]
+
     for word, codes in extra_words.items():
         r = [code if code != own(c) else None for c, code in zip(word, codes)]
         if r != [None, None]:
@@ -463,6 +496,7 @@ def main():
     print(f"records {len(records)} (characters {len(table)}, letters 37); "
           f"sources {dict(source)}; no reading {len(unreadable)}: {''.join(unreadable)}")
     print(f"PHONE1.TXT {len(phone1)} words; PHONE2.TXT {len(lines2)} lines, {items} words")
+    print(f"rules left out by the longer words: {len(dropped_by_votes)}: {' '.join(sorted(dropped_by_votes))}")
 
 
 if __name__ == "__main__":
