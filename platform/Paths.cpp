@@ -29,6 +29,13 @@ QString FindEntry(const QString &folder, const QString &name) {
 
 } // namespace
 
+// Cleans a path; ".." above the root stays at the root.
+static QString Clean(const QString &p) {
+  QString c = QDir::cleanPath(p);
+  while (c.startsWith(QLatin1String("/../")) || c == QLatin1String("/..")) c = c.size() == 3 ? QStringLiteral("/") : c.mid(3);
+  return c;
+}
+
 QString AppPath() {
   if (QCoreApplication::instance()) return QCoreApplication::applicationDirPath();
   return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath().section(QLatin1Char('/'), 0, -2);
@@ -47,13 +54,15 @@ QString NativePath(const QString &path) {
       const QString tail = rest.section(QLatin1Char('/'), 1);
       return tail.isEmpty() ? AutoSaveFolder() : QDir::cleanPath(AutoSaveFolder() + QLatin1Char('/') + tail);
     }
-    return QDir::cleanPath(QLatin1Char('/') + rest);
+    return Clean(QLatin1Char('/') + rest);
   }
-  return p.isEmpty() ? p : QDir::cleanPath(p);
+  return p.isEmpty() ? p : Clean(p);
 }
 
 QString JoinPath(const QString &base, const QString &relative) {
-  if (relative.startsWith(QLatin1Char('/')) ||
+  // "/x" is a path of its own; "/../x" and "/./x" are taken from the base.
+  const bool dotted = relative.startsWith(QLatin1String("/..")) || relative.startsWith(QLatin1String("/./"));
+  if ((relative.startsWith(QLatin1Char('/')) && !dotted) ||
       (relative.size() >= 2 && relative[1] == u':' && relative[0].isLetter() && relative[0].unicode() < 128))
     return NativePath(relative);
   QString rel = relative;
@@ -61,8 +70,8 @@ QString JoinPath(const QString &base, const QString &relative) {
   while (rel.startsWith(QLatin1Char('/'))) rel.remove(0, 1);
   const QString b = NativePath(base);
   if (rel.isEmpty()) return b;
-  if (b.isEmpty()) return QDir::cleanPath(rel);
-  return QDir::cleanPath(b + QLatin1Char('/') + rel);
+  if (b.isEmpty()) return Clean(rel);
+  return Clean(b + QLatin1Char('/') + rel);
 }
 
 QString ResolveCase(const QString &path) {

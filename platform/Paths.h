@@ -10,7 +10,8 @@ QString AppPath();
 
 // Joins a base folder and a Windows-style relative path such as "\..\_share\phone",
 // "\help.htm" or "..\slider\slider"; either separator is accepted, ".." is resolved.
-// An absolute second part ("C:\x", "/x") is returned on its own, converted.
+// An absolute second part ("C:\x", "/x") is returned on its own, converted ("/../x" and
+// "/./x" count as relative). ".." above the root stays at the root.
 QString JoinPath(const QString &base, const QString &relative);
 
 // Converts a Windows-style path (backslashes) to this system's form, without lookup.

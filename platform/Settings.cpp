@@ -1,12 +1,15 @@
 #include "platform/Settings.h"
+#include "platform/TextFile.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QHash>
+#include <QStringTokenizer>
 #include <QStringDecoder>
 #include <fcntl.h>
 #include <mutex>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -19,13 +22,42 @@ namespace {
 struct Entry {
   QString key, value;
 };
+QString Fold(const QString &s) { return s.toCaseFolded(); }
+
 struct Section {
   QString name;
   std::vector<Entry> entries;
-};
-using Store = std::vector<Section>;
+  QHash<QString, int> index;  // folded key -> entry
 
-QString Fold(const QString &s) { return s.toCaseFolded(); }
+  Entry *find(const QString &key) {
+    const auto it = index.constFind(Fold(key));
+    return it == index.cend() ? nullptr : &entries[size_t(*it)];
+  }
+  void set(const QString &key, const QString &value) {
+    if (Entry *e = find(key)) {
+      e->value = value;
+      return;
+    }
+    index.insert(Fold(key), int(entries.size()));
+    entries.push_back({key, value});
+  }
+};
+
+struct Store {
+  std::vector<Section> sections;
+  QHash<QString, int> index;  // folded name -> section
+
+  Section *find(const QString &name) {
+    const auto it = index.constFind(Fold(name));
+    return it == index.cend() ? nullptr : &sections[size_t(*it)];
+  }
+  Section &get(const QString &name) {
+    if (Section *s = find(name)) return *s;
+    index.insert(Fold(name), int(sections.size()));
+    sections.push_back({name, {}, {}});
+    return sections.back();
+  }
+};
 
 // Escapes a name or value for one line of the file.
 QString Escape(const QString &s, bool name) {
@@ -80,20 +112,6 @@ int SplitAt(const QString &line) {
   return -1;
 }
 
-Section *FindSection(Store &st, const QString &name) {
-  const QString f = Fold(name);
-  for (Section &s : st)
-    if (Fold(s.name) == f) return &s;
-  return nullptr;
-}
-
-Entry *FindEntry(Section &sec, const QString &key) {
-  const QString f = Fold(key);
-  for (Entry &e : sec.entries)
-    if (Fold(e.key) == f) return &e;
-  return nullptr;
-}
-
 // Parses the file's text; lines that are not understood are skipped. clean is false when
 // the bytes were not valid UTF-8 or a line was not understood.
 Store Parse(const QByteArray &bytes, bool *clean) {
@@ -109,12 +127,7 @@ Store Parse(const QByteArray &bytes, bool *clean) {
     const QString t = line.trimmed();
     if (t.isEmpty() || t.startsWith(u';') || t.startsWith(u'#')) continue;
     if (t.startsWith(u'[') && t.endsWith(u']') && t.size() >= 2) {
-      const QString name = Unescape(t.mid(1, t.size() - 2));
-      cur = FindSection(st, name);
-      if (!cur) {
-        st.push_back({name, {}});
-        cur = &st.back();
-      }
+      cur = &st.get(Unescape(t.mid(1, t.size() - 2)));
       continue;
     }
     const int eq = SplitAt(line);
@@ -124,8 +137,7 @@ Store Parse(const QByteArray &bytes, bool *clean) {
     }
     const QString key = Unescape(line.left(eq).trimmed());
     const QString value = Unescape(line.mid(eq + 1).trimmed());
-    if (Entry *e = FindEntry(*cur, key)) e->value = value;
-    else cur->entries.push_back({key, value});
+    cur->set(key, value);
   }
   if (clean) *clean = ok;
   return st;
@@ -133,7 +145,7 @@ Store Parse(const QByteArray &bytes, bool *clean) {
 
 QByteArray Serialise(const Store &st) {
   QString out;
-  for (const Section &s : st) {
+  for (const Section &s : st.sections) {
     out += QLatin1Char('[') + Escape(s.name, true) + QLatin1String("]\n");
     for (const Entry &e : s.entries) out += Escape(e.key, true) + QLatin1Char('=') + Escape(e.value, false) + QLatin1Char('\n');
     out += QLatin1Char('\n');
@@ -196,13 +208,52 @@ QString settingsFolder() {
   return QDir::cleanPath(base + QStringLiteral("/edusuite"));
 }
 
+namespace {
+// The last file read, kept while the file stays the same one (a write replaces the file, so
+// its inode changes).
+struct Cached {
+  QString path;
+  dev_t dev = 0;
+  ino_t ino = 0;
+  off_t size = -1;
+  timespec mtime{};
+  Store store;
+};
+std::mutex g_cacheMutex;
+Cached g_cache;
+} // namespace
+
 QString GetSetting(const QString &app, const QString &section, const QString &key, const QString &def) {
-  QFile f(FilePath(app));
-  if (!f.open(QIODevice::ReadOnly)) return def;
-  Store st = Parse(f.readAll(), nullptr);
-  Section *sec = FindSection(st, section);
+  const QString path = FilePath(app);
+  const QByteArray native = QFile::encodeName(path);
+  const int fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return def;
+  struct stat st0;
+  if (::fstat(fd, &st0) != 0 || !S_ISREG(st0.st_mode)) {
+    ::close(fd);
+    return def;
+  }
+  std::lock_guard<std::mutex> guard(g_cacheMutex);
+  Cached &c = g_cache;
+  if (c.path != path || c.dev != st0.st_dev || c.ino != st0.st_ino || c.size != st0.st_size ||
+      c.mtime.tv_sec != st0.st_mtim.tv_sec || c.mtime.tv_nsec != st0.st_mtim.tv_nsec) {
+    QFile f;
+    if (!f.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+      ::close(fd);
+      return def;
+    }
+    c.store = Parse(f.readAll(), nullptr);
+    c.path = path;
+    c.dev = st0.st_dev;
+    c.ino = st0.st_ino;
+    c.size = st0.st_size;
+    c.mtime = st0.st_mtim;
+  } else {
+    ::close(fd);
+  }
+  Section *sec = c.store.find(section);
   if (!sec) return def;
-  const Entry *e = FindEntry(*sec, key);
+  const Entry *e = sec->find(key);
   return e ? e->value : def;
 }
 
@@ -226,26 +277,9 @@ bool SaveSetting(const QString &app, const QString &section, const QString &key,
     }
   }
   // A damaged file is kept beside the new one before it is replaced.
-  if (!clean && !old.isEmpty()) {
-    QFile bad(path + QStringLiteral(".bad"));
-    if (!bad.open(QIODevice::WriteOnly | QIODevice::Truncate) || bad.write(old) != old.size()) return false;
-  }
-  Section *sec = FindSection(st, section);
-  if (!sec) {
-    st.push_back({section, {}});
-    sec = &st.back();
-  }
-  if (Entry *e = FindEntry(*sec, key)) e->value = value;
-  else sec->entries.push_back({key, value});
-
-  QSaveFile out(path);
-  if (!out.open(QIODevice::WriteOnly)) return false;
-  const QByteArray bytes = Serialise(st);
-  if (out.write(bytes) != bytes.size()) {
-    out.cancelWriting();
-    return false;
-  }
-  return out.commit();
+  if (!clean && !old.isEmpty() && !WriteFileAtomic(path + QStringLiteral(".bad"), old)) return false;
+  st.get(section).set(key, value);
+  return WriteFileAtomic(path, Serialise(st));
 }
 
 } // namespace edu

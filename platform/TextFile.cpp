@@ -1,10 +1,12 @@
 #include "platform/TextFile.h"
 #include "platform/Paths.h"
 #include <QFile>
-#include <QSaveFile>
-#include <QStringTokenizer>
+#include <sys/stat.h>
+#include <QFileInfo>
+#include <cstring>
+#include <fcntl.h>
 #include <iconv.h>
-#include <mutex>
+#include <unistd.h>
 #include <unordered_map>
 #include <vector>
 
@@ -20,36 +22,48 @@ struct Cp950Table {
   char16_t single[256] = {};
 
   Cp950Table() {
-    iconv_t cd = iconv_open("UTF-16LE", "CP950");
-    if (cd == iconv_t(-1)) return;
-    auto convert = [&](const char *in, size_t len) -> char32_t {
-      char inbuf[2] = {in[0], len > 1 ? in[1] : '\0'};
+    iconv_t dec = iconv_open("UTF-16LE", "CP950");
+    iconv_t enc = iconv_open("CP950", "UTF-16LE");
+    if (dec == iconv_t(-1) || enc == iconv_t(-1)) return;
+    // Converts len bytes with cd; the output bytes, empty on failure.
+    auto run = [](iconv_t cd, const char *in, size_t len) -> QByteArray {
+      char inbuf[4] = {};
+      std::memcpy(inbuf, in, len);
       char outbuf[8];
       char *ip = inbuf, *op = outbuf;
       size_t il = len, ol = sizeof outbuf;
       iconv(cd, nullptr, nullptr, nullptr, nullptr);
-      if (iconv(cd, &ip, &il, &op, &ol) == size_t(-1) || il != 0) return 0;
-      if (op - outbuf != 2) return 0;  // nothing, or a character outside the basic plane
-      return char16_t(uint8_t(outbuf[0]) | (uint8_t(outbuf[1]) << 8));
+      if (iconv(cd, &ip, &il, &op, &ol) == size_t(-1) || il != 0) return {};
+      return QByteArray(outbuf, int(op - outbuf));
+    };
+    auto toChar = [&](const char *in, size_t len) -> char16_t {
+      const QByteArray u = run(dec, in, len);
+      if (u.size() != 2) return 0;  // nothing, or a character outside the basic plane
+      return char16_t(uint8_t(u[0]) | (uint8_t(u[1]) << 8));
     };
     for (int b = 0; b < 256; ++b) {
       const char c = char(b);
-      single[b] = b < 0x80 ? char16_t(b) : char16_t(convert(&c, 1));
+      single[b] = b < 0x80 ? char16_t(b) : toChar(&c, 1);
     }
     for (int lead = 0x81; lead <= 0xFE; ++lead) {
       for (int trail = 0x40; trail <= 0xFE; ++trail) {
         if (trail > 0x7E && trail < 0xA1) continue;
         const char pair[2] = {char(lead), char(trail)};
-        const char16_t u = char16_t(convert(pair, 2));
-        if (!u) continue;
-        const uint16_t code = uint16_t((lead << 8) | trail);
-        decode[code] = u;
-        if (!encode[u]) encode[u] = code;  // of two codes for one character, the first
+        if (const char16_t u = toChar(pair, 2)) decode[(lead << 8) | trail] = u;
       }
     }
-    for (int b = 0x80; b < 256; ++b)
-      if (single[b] && !encode[single[b]]) encode[single[b]] = uint16_t(b);
-    iconv_close(cd);
+    // The reverse map as the converter encodes: of two codes for one character it picks one.
+    for (int code = 0x80; code < 0x10000; ++code) {
+      const char16_t u = code < 0x100 ? single[code] : decode[code];
+      if (!u || encode[u]) continue;
+      const char in[2] = {char(u & 0xFF), char(u >> 8)};
+      const QByteArray b = run(enc, in, 2);
+      if (b.size() == 2) encode[u] = uint16_t((uint8_t(b[0]) << 8) | uint8_t(b[1]));
+      else if (b.size() == 1 && uint8_t(b[0]) >= 0x80) encode[u] = uint8_t(b[0]);
+      else encode[u] = uint16_t(code);
+    }
+    iconv_close(dec);
+    iconv_close(enc);
   }
 };
 
@@ -141,16 +155,40 @@ QStringList ReadTextLines(const QString &path, bool *ok) {
   return lines;
 }
 
+bool WriteFileAtomic(const QString &path, const QByteArray &bytes) {
+  if (path.isEmpty()) return false;
+  const QString target = QFileInfo(path).isSymLink() ? QFileInfo(path).symLinkTarget() : path;
+  const QFileInfo info(target);
+  if (info.isDir()) return false;
+  const QByteArray dest = QFile::encodeName(info.absoluteFilePath());
+  QByteArray tmp = QFile::encodeName(info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".XXXXXX"));
+  const int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
+  if (fd < 0) return false;
+  bool ok = true;
+  const char *p = bytes.constData();
+  qsizetype left = bytes.size();
+  while (ok && left > 0) {
+    const ssize_t n = ::write(fd, p, size_t(left));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) ok = false;
+    else {
+      p += n;
+      left -= n;
+    }
+  }
+  // An existing file keeps its permissions; a new one gets the usual ones.
+  struct stat st;
+  if (ok) ok = ::fchmod(fd, ::stat(dest.constData(), &st) == 0 ? (st.st_mode & 07777) : 0644) == 0;
+  if (ok) ok = ::fsync(fd) == 0;
+  if (::close(fd) != 0) ok = false;
+  if (ok) ok = ::rename(tmp.constData(), dest.constData()) == 0;
+  if (!ok) ::unlink(tmp.constData());
+  return ok;
+}
+
 bool WriteTextLines(const QString &path, const QStringList &lines) {
   if (path.isEmpty()) return false;
-  QSaveFile f(ResolveCase(path));
-  if (!f.open(QIODevice::WriteOnly)) return false;
-  const QByteArray bytes = Lines(lines);
-  if (f.write(bytes) != bytes.size()) {
-    f.cancelWriting();
-    return false;
-  }
-  return f.commit();
+  return WriteFileAtomic(ResolveCase(path), Lines(lines));
 }
 
 bool AppendTextLines(const QString &path, const QStringList &lines) {

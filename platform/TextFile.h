@@ -18,6 +18,9 @@ QString ReadTextFile(const QString &path, bool *ok = nullptr);
 QStringList ReadTextLines(const QString &path, bool *ok = nullptr);
 // Writes the lines, each ended by CR LF, in CP950. False when the file could not be written.
 bool WriteTextLines(const QString &path, const QStringList &lines);
+// Replaces a file's bytes atomically: a new file beside it, written in full and synced, then
+// renamed over it. On failure the old file is left as it was and false is returned.
+bool WriteFileAtomic(const QString &path, const QByteArray &bytes);
 bool AppendTextLines(const QString &path, const QStringList &lines);
 
 // A character's code as the old runtime's Asc gave it: the CP950 double-byte code as a

@@ -190,11 +190,11 @@ struct MidiSequencer::Impl : audio::MusicSource {
   }
 };
 
-MidiSequencer::MidiSequencer(MsClock clock) : d(std::make_unique<Impl>()) {
+MidiSequencer::MidiSequencer(MsClock clock, bool useDevice) : d(std::make_unique<Impl>()) {
   d->clock = clock ? std::move(clock) : MsClock(SteadyMs);
   d->resetChannels();
   auto &out = audio::AudioOutput::instance();
-  if (out.ready() && d->makeSynth(out.rate())) {
+  if (useDevice && out.ready() && d->makeSynth(out.rate())) {
     out.addSource(d.get());
     d->registered = true;
   }
@@ -316,6 +316,10 @@ int MidiSequencer::sampleRate() const { return d->rate; }
 bool MidiSequencer::hasAudio() const { return d->registered; }
 
 void MidiSequencer::renderOffline(float *stereo, int frames) {
+  if (d->registered) {                    // the device renders this song itself
+    std::fill(stereo, stereo + 2 * frames, 0.0f);
+    return;
+  }
   {
     std::lock_guard<std::mutex> lock(d->m);
     if (!d->synth) {

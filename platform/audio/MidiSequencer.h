@@ -35,7 +35,8 @@ int64_t SteadyMs();
 
 class MidiSequencer : public MciDevice {
 public:
-  explicit MidiSequencer(MsClock clock = SteadyMs);
+  // useDevice false: never plays on the sound output (for renderOffline).
+  explicit MidiSequencer(MsClock clock = SteadyMs, bool useDevice = true);
   ~MidiSequencer() override;
   MidiSequencer(const MidiSequencer &) = delete;
   MidiSequencer &operator=(const MidiSequencer &) = delete;
@@ -59,8 +60,8 @@ public:
   int sampleRate() const;
   bool hasAudio() const;   // a sound device and a soundfont are in use
 
-  // Renders the open song from the current position into interleaved stereo floats without
-  // any device (for tools and tests): frames at the synth's rate, advancing the song.
+  // Renders the playing song into interleaved stereo floats (for tools and tests, on a
+  // sequencer made without the device): frames at 44,100 a second, advancing the song.
   void renderOffline(float *stereo, int frames);
 
   struct Impl;

@@ -1,0 +1,143 @@
+#include "platform/audio/MidiSequencer.h"
+#include "platform/audio/tests/SmfWriter.h"
+#include "platform/testing/TestSupport.h"
+#include <QFile>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace edu {
+namespace {
+
+QString WriteFile(const QString &name, const QByteArray &data) {
+  const QString path = test::NewTempFolder("seq") + "/" + name;
+  QFile f(path);
+  EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(data);
+  return path;
+}
+
+class Sequencer : public ::testing::Test {
+protected:
+  int64_t now = 1000;
+  MidiSequencer seq{[this] { return now; }};
+};
+
+TEST_F(Sequencer, LengthAndPositionInMilliseconds) {
+  seq.setFileName(WriteFile("a.Mid", test::OneNoteSong(2000)));
+  EXPECT_EQ(seq.length(), 0);
+  ASSERT_TRUE(seq.command("Open"));
+  EXPECT_EQ(seq.length(), 2000);
+  EXPECT_EQ(seq.position(), 0);
+  ASSERT_TRUE(seq.command("Play"));
+  now += 750;
+  EXPECT_EQ(seq.position(), 750);
+  ASSERT_TRUE(seq.command("Stop"));
+  now += 5000;
+  EXPECT_EQ(seq.position(), 750);          // stopped where it was
+  ASSERT_TRUE(seq.command("play"));        // plays on from there
+  now += 250;
+  EXPECT_EQ(seq.position(), 1000);
+  now += 60000;
+  EXPECT_EQ(seq.position(), 2000);         // never beyond the end
+  EXPECT_TRUE(seq.isPlaying());
+}
+
+TEST_F(Sequencer, FromRestartsAndIsUsedOnce) {
+  seq.setFileName(WriteFile("a.Mid", test::OneNoteSong(1000)));
+  ASSERT_TRUE(seq.command("Open"));
+  ASSERT_TRUE(seq.command("Play"));
+  now += 1200;
+  ASSERT_EQ(seq.position(), 1000);
+  seq.command("stop");
+  seq.setFrom(0);
+  seq.command("Play");
+  EXPECT_EQ(seq.position(), 0);
+  now += 100;
+  EXPECT_EQ(seq.position(), 100);
+  seq.command("Stop");
+  seq.command("Play");                     // no From: plays on from 100
+  EXPECT_EQ(seq.position(), 100);
+  seq.setFrom(400);
+  seq.command("Play");
+  EXPECT_EQ(seq.position(), 400);
+}
+
+TEST_F(Sequencer, BadInputFailsQuietly) {
+  const QString notSong = WriteFile("junk.Mid", QByteArray("this is not a song"));
+  struct Case { const char *what; QString file; };
+  const Case cases[] = {{"missing file", notSong + ".none"}, {"not a song", notSong},
+                        {"a folder", test::NewTempFolder("folder")}, {"no name", QString()}};
+  for (const Case &c : cases) {
+    seq.setFileName(c.file);
+    EXPECT_FALSE(seq.command("Open")) << c.what;
+    EXPECT_FALSE(seq.isOpen()) << c.what;
+    EXPECT_FALSE(seq.command("Play")) << c.what;
+    EXPECT_EQ(seq.length(), 0) << c.what;
+    EXPECT_EQ(seq.position(), 0) << c.what;
+    EXPECT_FALSE(seq.command("Stop")) << c.what;
+  }
+  EXPECT_FALSE(seq.command("Close"));
+  EXPECT_FALSE(seq.command("Eject"));
+}
+
+TEST_F(Sequencer, OpenReplacesTheSongAndCloseEndsIt) {
+  seq.setFileName(WriteFile("a.Mid", test::OneNoteSong(1000)));
+  ASSERT_TRUE(seq.command("Open"));
+  seq.command("Play");
+  now += 300;
+  seq.setFileName(WriteFile("b.Mid", test::OneNoteSong(3000)));
+  ASSERT_TRUE(seq.command("Open"));
+  EXPECT_FALSE(seq.isPlaying());
+  EXPECT_EQ(seq.length(), 3000);
+  EXPECT_EQ(seq.position(), 0);
+  EXPECT_TRUE(seq.command("Close"));
+  EXPECT_FALSE(seq.isOpen());
+  EXPECT_EQ(seq.length(), 0);
+}
+
+float Peak(const std::vector<float> &buf, int fromFrame, int toFrame) {
+  float p = 0;
+  for (int i = 2 * fromFrame; i < 2 * toFrame; ++i) p = std::max(p, std::fabs(buf[size_t(i)]));
+  return p;
+}
+
+TEST(SequencerSound, RendersTheSongWithTheSoundfont) {
+  if (SoundfontPath().isEmpty()) GTEST_SKIP() << "no General MIDI soundfont installed";
+  int64_t now = 0;
+  MidiSequencer seq([&now] { return now; }, false);
+  seq.setFileName(WriteFile("a.Mid", test::OneNoteSong(500, 69)));
+  ASSERT_TRUE(seq.command("Open"));
+  ASSERT_TRUE(seq.command("Play"));
+  std::vector<float> buf(2 * 88200);
+  seq.renderOffline(buf.data(), 88200);
+  const float note = Peak(buf, 0, 22050);
+  EXPECT_GT(note, 0.01f);                      // the note sounds
+  EXPECT_LT(note, 1.0f);                       // without clipping
+  EXPECT_LT(Peak(buf, 66150, 88200), note / 10);   // and has died away a second after its end
+  // the first sound comes at once
+  int first = 0;
+  while (first < 88200 && std::fabs(buf[size_t(2 * first)]) < 1e-4f) ++first;
+  EXPECT_LT(first, 441);                       // within 10 ms
+
+  // Stop silences at once
+  seq.setFrom(0);
+  seq.command("Play");
+  seq.renderOffline(buf.data(), 4410);
+  EXPECT_GT(Peak(buf, 0, 4410), 0.01f);
+  seq.command("Stop");
+  seq.renderOffline(buf.data(), 44100);
+  EXPECT_LT(Peak(buf, 0, 44100), 0.001f);
+}
+
+TEST(SequencerSound, SoundfontIsTheGeneralMidiOneFromTheSystem) {
+  const QString sf = SoundfontPath();
+  if (sf.isEmpty()) GTEST_SKIP() << "no General MIDI soundfont installed";
+  EXPECT_TRUE(sf.endsWith(".sf2"));
+  if (QFile::exists("/usr/share/sounds/sf2/FluidR3_GM.sf2")) {
+    EXPECT_TRUE(sf.contains("FluidR3_GM"));
+  }
+}
+
+} // namespace
+} // namespace edu

@@ -1,0 +1,174 @@
+#include "platform/App.h"
+#include "platform/Dialogs.h"
+#include "platform/Fonts.h"
+#include "platform/Process.h"
+#include "platform/testing/TestSupport.h"
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRawFont>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using namespace edu;
+
+namespace {
+// Runs check on the next modal box once it shows, then presses the button with text press.
+void OnNextBox(std::function<void(QWidget *)> check, const QString &press) {
+  QTimer::singleShot(0, [check, press] {
+    QWidget *box = QApplication::activeModalWidget();
+    if (!box) {
+      OnNextBox(check, press);
+      return;
+    }
+    check(box);
+    for (QPushButton *b : box->findChildren<QPushButton *>())
+      if (b->text() == press) {
+        b->click();
+        return;
+      }
+    box->close();
+  });
+}
+
+QStringList ButtonTexts(QWidget *box) {
+  QStringList t;
+  for (QPushButton *b : box->findChildren<QPushButton *>()) t << b->text();
+  t.sort();
+  return t;
+}
+} // namespace
+
+TEST(Dialogs, MessageBoxesHaveChineseButtons) {
+  struct Case {
+    MsgButtons buttons;
+    MsgIcon icon;
+    QStringList texts;
+    const char *press;
+    MsgResult result;
+  };
+  const Case cases[] = {
+      {MsgButtons::Ok, MsgIcon::Information, {"確定"}, "確定", MsgResult::Ok},
+      {MsgButtons::OkCancel, MsgIcon::Question, {"取消", "確定"}, "取消", MsgResult::Cancel},
+      {MsgButtons::YesNo, MsgIcon::Exclamation, {"否", "是"}, "是", MsgResult::Yes},
+      {MsgButtons::YesNoCancel, MsgIcon::Question, {"取消", "否", "是"}, "否", MsgResult::No},
+      {MsgButtons::RetryCancel, MsgIcon::Critical, {"取消", "重試"}, "重試", MsgResult::Retry},
+      {MsgButtons::YesNo, MsgIcon::None, {"否", "是"}, "", MsgResult::No},  // closed otherwise
+  };
+  for (const Case &c : cases) {
+    QStringList texts;
+    QString title;
+    OnNextBox([&](QWidget *box) { texts = ButtonTexts(box); title = box->windowTitle(); }, QString::fromUtf8(c.press));
+    EXPECT_EQ(MsgBox(QStringLiteral("要再玩一次嗎？"), c.buttons, c.icon), c.result);
+    QStringList want = c.texts;
+    want.sort();
+    EXPECT_EQ(texts, want);
+    EXPECT_EQ(title, ProgramTitle());
+  }
+}
+
+TEST(Dialogs, InputBoxAndHooks) {
+  OnNextBox([](QWidget *box) { box->findChild<QLineEdit *>()->setText(QStringLiteral("小明")); }, QStringLiteral("確定"));
+  EXPECT_EQ(InputBox(QStringLiteral("請輸入名字"), QStringLiteral("排行榜"), QStringLiteral("無名")), QStringLiteral("小明"));
+  QStringList texts;
+  OnNextBox([&](QWidget *box) { texts = ButtonTexts(box); }, QStringLiteral("取消"));
+  EXPECT_EQ(InputBox(QStringLiteral("請輸入名字"), QString(), QStringLiteral("無名")), QString());
+  EXPECT_EQ(texts, QStringList({"取消", "確定"}));
+
+  QString seen;
+  SetMsgBoxHook([&](const QString &text, MsgButtons b, MsgIcon i, const QString &title) {
+    seen = text + "|" + title;
+    return b == MsgButtons::YesNo && i == MsgIcon::Question ? MsgResult::Yes : MsgResult::Cancel;
+  });
+  SetInputBoxHook([](const QString &prompt, const QString &, const QString &def) { return prompt + def; });
+  EXPECT_EQ(MsgBox("q", MsgButtons::YesNo, MsgIcon::Question, "t"), MsgResult::Yes);
+  EXPECT_EQ(seen, "q|t");
+  EXPECT_EQ(MsgBox("r"), MsgResult::Cancel);
+  EXPECT_EQ(seen, "r|" + ProgramTitle());
+  EXPECT_EQ(InputBox("a", "b", "c"), "ac");
+  SetMsgBoxHook({});
+  SetInputBoxHook({});
+}
+
+TEST(Fonts, OldFontNamesResolveToFacesWithZhuyin) {
+  struct Case {
+    const char *name;
+    QStringList faces;
+    bool chinese;
+  };
+  const Case cases[] = {
+      {"標楷體", {"TW-Kai", "AR PL UKai TW"}, true},
+      {"新細明體", {"AR PL UMing TW"}, true},
+      {"細明體", {"AR PL UMing TW"}, true},
+      {"Arial", {"Liberation Sans"}, false},
+      {"Arial Black", {"Liberation Sans"}, false},
+      {"MS Sans Serif", {"Liberation Sans"}, false},
+      {"Times New Roman", {"Liberation Serif"}, false},
+      {"Garamond", {"EB Garamond"}, false},
+  };
+  const QString zhuyin = QStringLiteral("ㄅㄆㄇㄈㄉㄧㄨㄩˊˇˋ˙");
+  const QString hanzi = QStringLiteral("注音一二三龜");
+  for (const Case &c : cases) {
+    const QFont f = MakeFont(QString::fromUtf8(c.name), 12);
+    EXPECT_TRUE(c.faces.contains(QFontInfo(f).family())) << c.name << " -> " << QFontInfo(f).family().toStdString();
+    if (!c.chinese) continue;
+    const QRawFont raw = QRawFont::fromFont(f);
+    ASSERT_TRUE(raw.isValid());
+    for (QChar ch : zhuyin + hanzi) EXPECT_TRUE(raw.supportsCharacter(ch)) << c.name << " " << QString(ch).toStdString();
+  }
+  EXPECT_DOUBLE_EQ(MakeFont("Arial", 20, true).pointSizeF(), 20);
+  EXPECT_TRUE(MakeFont("Arial", 20, true).bold());
+  // Zhuyin in a Latin font still finds a face that has it.
+  QFont arial = MakeFont("Arial", 12);
+  const QStringList fallbacks = QFont::substitutes("Arial");
+  bool found = false;
+  for (const QString &fam : QStringList{QFontInfo(arial).family()} + fallbacks)
+    found = found || QRawFont::fromFont(QFont(fam)).supportsCharacter(QChar(0x3105));
+  EXPECT_TRUE(found);
+}
+
+TEST(App, InitProgramSetsNameTitleAndRandomStart) {
+  QApplication *app = qobject_cast<QApplication *>(QCoreApplication::instance());
+  ASSERT_NE(app, nullptr);
+  const QString oldName = QCoreApplication::applicationName(), oldTitle = ProgramTitle();
+  InitProgram(*app, QStringLiteral("pairs"), QStringLiteral("記憶配對"));
+  EXPECT_EQ(QCoreApplication::applicationName(), "pairs");
+  EXPECT_EQ(ProgramTitle(), QStringLiteral("記憶配對"));
+  EXPECT_EQ(QFont::substitutes(QStringLiteral("標楷體")).value(0).toLower(), "tw-kai");
+  InitProgram(*app, oldName, oldTitle);
+}
+
+TEST(Process, StartProgramDetachedOrReportsFailure) {
+  const QString dir = test::NewTempFolder("proc");
+  const QString out = dir + "/started.txt";
+  QDir().mkpath(dir + "/Game");
+  {
+    QFile f(dir + "/Game/Game");
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QStringLiteral("#!/bin/sh\necho \"$EDU_WINDOW_STATE $(pwd)\" > '%1'\n").arg(out).toUtf8());
+    f.close();
+    f.setPermissions(f.permissions() | QFile::ExeOwner);
+    QFile n(dir + "/Game/notes.txt");
+    ASSERT_TRUE(n.open(QIODevice::WriteOnly));
+  }
+  EXPECT_FALSE(StartProgram(dir + "/Game/none.exe"));
+  EXPECT_FALSE(StartProgram(dir + "/Game/notes.txt"));
+  EXPECT_FALSE(StartProgram(QString()));
+  EXPECT_FALSE(StartProgram(dir));  // a folder is no program
+  QElapsedTimer t;
+  t.start();
+  ASSERT_TRUE(StartProgram(dir + "\\GAME\\Game.EXE"));
+  EXPECT_LT(t.elapsed(), 2000);  // it did not wait
+  while (!QFile::exists(out) && t.elapsed() < 10000) QTest::qWait(10);
+  QFile f(out);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(QString::fromUtf8(f.readAll()).trimmed(), "maximized " + dir + "/Game");
+}

@@ -1,0 +1,135 @@
+#include "platform/Paths.h"
+#include "platform/testing/TestSupport.h"
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+using namespace edu;
+
+namespace {
+void Touch(const QString &path, bool executable = false) {
+  QDir().mkpath(QFileInfo(path).absolutePath());
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
+  f.write("x");
+  f.close();
+  if (executable) f.setPermissions(f.permissions() | QFile::ExeOwner | QFile::ExeUser);
+}
+} // namespace
+
+TEST(Paths, JoinPathTakesEitherSeparatorAndDotDot) {
+  struct Case {
+    const char *base, *rel, *want;
+  };
+  const Case cases[] = {
+      {"/s/game", "\\..\\_share\\phone", "/s/_share/phone"},
+      {"/s/game", "\\help.htm", "/s/game/help.htm"},
+      {"/s/game", "..\\slider\\slider", "/s/slider/slider"},
+      {"/s/game", "/../_doc", "/s/_doc"},
+      {"/s/game/", "sub/x.txt", "/s/game/sub/x.txt"},
+      {"/s/game", "", "/s/game"},
+      {"/s/game", "/abs/file", "/abs/file"},
+      {"/s/game", "/./x", "/s/game/x"},
+      {"/s/game", "D:\\data\\x.txt", "/data/x.txt"},
+      {"\\s\\game", "a\\.\\b", "/s/game/a/b"},
+      {"/s", "..\\..\\..\\x", "/x"},
+  };
+  for (const Case &c : cases)
+    EXPECT_EQ(JoinPath(QString::fromUtf8(c.base), QString::fromUtf8(c.rel)), QString::fromUtf8(c.want)) << c.base << " + " << c.rel;
+}
+
+TEST(Paths, AutoSaveFolderAndDriveC) {
+  const QString data = QString::fromLocal8Bit(qgetenv("XDG_DATA_HOME"));
+  ASSERT_FALSE(data.isEmpty());
+  EXPECT_EQ(AutoSaveFolder(), data + "/edusuite/AutoSave");
+  EXPECT_EQ(NativePath("C:\\AutoSave"), AutoSaveFolder());
+  EXPECT_EQ(NativePath("c:\\autosave\\Slider\\0101.txt"), AutoSaveFolder() + "/Slider/0101.txt");
+  EXPECT_EQ(JoinPath("/any", "C:\\AutoSave\\x"), AutoSaveFolder() + "/x");
+  const QByteArray saved = qgetenv("XDG_DATA_HOME");
+  qunsetenv("XDG_DATA_HOME");
+  EXPECT_EQ(AutoSaveFolder(), QDir::homePath() + "/.local/share/edusuite/AutoSave");
+  qputenv("XDG_DATA_HOME", saved);
+  EXPECT_TRUE(MakeFolder(AutoSaveFolder() + "/Pairs"));
+  EXPECT_TRUE(FolderExists("C:\\AUTOSAVE\\pairs"));
+}
+
+TEST(Paths, ResolveCaseFindsFilesUnderOtherSpellings) {
+  const QString root = test::NewTempFolder("case");
+  Touch(root + "/_share/Phone/PHONE.DEF");
+  Touch(root + "/_share/Phone/phone1.txt");
+  struct Case {
+    const char *asked, *found;  // found "" = nothing matches
+  };
+  const Case cases[] = {
+      {"/_share/Phone/PHONE.DEF", "/_share/Phone/PHONE.DEF"},
+      {"/_SHARE/phone/phone.def", "/_share/Phone/PHONE.DEF"},
+      {"\\_Share\\PHONE\\Phone1.TXT", "/_share/Phone/phone1.txt"},
+      {"/_share/phone", "/_share/Phone"},
+      {"/_share/x/../Phone/phone.def", "/_share/Phone/PHONE.DEF"},
+      {"/_share/phone/missing.txt", ""},
+  };
+  for (const Case &c : cases) {
+    const QString asked = root + QString::fromUtf8(c.asked);
+    const QString want = *c.found ? root + QString::fromUtf8(c.found) : NativePath(asked);
+    EXPECT_EQ(ResolveCase(asked), want) << c.asked;
+    EXPECT_EQ(FileExists(asked), *c.found != 0) << c.asked;
+  }
+  EXPECT_TRUE(FolderExists(root + "/_SHARE/PHONE"));
+  EXPECT_FALSE(FolderExists(root + "/_share/phone/phone.def"));
+  EXPECT_FALSE(FileExists(QString()));
+}
+
+TEST(Paths, DirMatchesPatternsAndSortsWithoutCase) {
+  const QString root = test::NewTempFolder("dir");
+  for (const char *n : {"game2.maz", "Game10.MAZ", "GAME1.Maz", "game.txt", "Other.maz", "b.Mid", "A.mid", "c.MID.bak", "noext"})
+    Touch(root + "/" + n);
+  QDir().mkpath(root + "/Game3.maz");  // a folder is not a file
+  struct Case {
+    const char *pattern;
+    QStringList names;
+  };
+  const Case cases[] = {
+      {"Game*.Maz", {"GAME1.Maz", "Game10.MAZ", "game2.maz"}},
+      {"*.Mid", {"A.mid", "b.Mid"}},
+      {"game?.maz", {"GAME1.Maz", "game2.maz"}},
+      {"*.*", {"A.mid", "b.Mid", "c.MID.bak", "game.txt", "GAME1.Maz", "Game10.MAZ", "game2.maz", "noext", "Other.maz"}},
+      {"none*.x", {}},
+      {"GAME.TXT", {"game.txt"}},
+  };
+  for (const Case &c : cases) EXPECT_EQ(Dir(root, QString::fromUtf8(c.pattern)), c.names) << c.pattern;
+  EXPECT_EQ(Dir(QFileInfo(root).path() + "/" + QFileInfo(root).fileName().toUpper(), "*.mid").size(), 2);
+  EXPECT_TRUE(Dir(root + "/missing", "*").isEmpty());
+}
+
+TEST(Paths, ProgramFileFindsTheBuiltProgram) {
+  const QString suite = test::NewTempFolder("suite");
+  Touch(suite + "/pegjump/pegjump", true);
+  Touch(suite + "/Design/Design", true);
+  Touch(suite + "/slider/slider", true);
+  Touch(suite + "/slider/readme.txt");
+  struct Case {
+    const char *path, *want;
+  };
+  const Case cases[] = {
+      {"/pegjump/Design.EXE", "/Design/Design"},   // a program beside, in its own folder
+      {"/pegjump/design.exe", "/Design/Design"},
+      {"/SLIDER/Slider.Exe", "/slider/slider"},
+      {"\\slider\\slider", "/slider/slider"},
+      {"/slider/readme.txt", ""},                   // not a program
+      {"/slider/none.exe", ""},
+      {"/nofolder/x.exe", ""},
+  };
+  for (const Case &c : cases)
+    EXPECT_EQ(ProgramFile(suite + QString::fromUtf8(c.path)), *c.want ? suite + QString::fromUtf8(c.want) : QString()) << c.path;
+  EXPECT_EQ(ProgramFile(QString()), QString());
+  // A relative path is taken from the running program's folder.
+  EXPECT_EQ(ProgramFile(QStringLiteral("..\\") + QFileInfo(AppPath()).fileName() + "\\" +
+                        QFileInfo(QCoreApplication::applicationFilePath()).fileName() + ".EXE"),
+            QCoreApplication::applicationFilePath());
+}
+
+TEST(Paths, AppPathIsTheProgramsFolder) {
+  EXPECT_EQ(AppPath(), QCoreApplication::applicationDirPath());
+  EXPECT_FALSE(AppPath().endsWith('/'));
+}

@@ -1,0 +1,32 @@
+// Helper program of the settings tests: writes settings from another process.
+//   SettingsWriter many <app> <writer> <count> <go-file>  waits for go-file, then writes count keys
+//   SettingsWriter limited <app> <section> <key> <value> <bytes>  writes under a file size limit
+#include "platform/Settings.h"
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QThread>
+#include <csignal>
+#include <cstdio>
+#include <sys/resource.h>
+
+int main(int argc, char **argv) {
+  QCoreApplication app(argc, argv);
+  const QStringList a = app.arguments();
+  if (a.size() == 6 && a[1] == QLatin1String("many")) {
+    while (!QFileInfo::exists(a[5])) QThread::usleep(200);
+    const int n = a[4].toInt();
+    for (int i = 0; i < n; ++i) {
+      const QString key = QStringLiteral("w%1k%2").arg(a[3]).arg(i);
+      if (!edu::SaveSetting(a[2], QStringLiteral("Many"), key, QStringLiteral("值%1-%2").arg(a[3]).arg(i))) return 2;
+    }
+    return 0;
+  }
+  if (a.size() == 7 && a[1] == QLatin1String("limited")) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit lim{rlim_t(a[6].toLongLong()), rlim_t(a[6].toLongLong())};
+    setrlimit(RLIMIT_FSIZE, &lim);
+    return edu::SaveSetting(a[2], a[3], a[4], a[5]) ? 0 : 3;
+  }
+  std::fprintf(stderr, "usage: SettingsWriter many|limited ...\n");
+  return 1;
+}

@@ -1,0 +1,120 @@
+#include "platform/TextFile.h"
+#include "platform/testing/TestSupport.h"
+#include <QFile>
+#include <QStringDecoder>
+#include <gtest/gtest.h>
+
+using namespace edu;
+
+namespace {
+bool IsTrail(int b) { return (b >= 0x40 && b <= 0x7E) || (b >= 0xA1 && b <= 0xFE); }
+QByteArray Bytes(std::initializer_list<int> b) {
+  QByteArray out;
+  for (int x : b) out += char(x);
+  return out;
+}
+} // namespace
+
+TEST(TextFile, EveryCp950CharacterRoundTrips) {
+  QStringDecoder big5("Big5");
+  ASSERT_TRUE(big5.isValid());
+  int mapped = 0, doubled = 0;
+  for (int lead = 0x81; lead <= 0xFE; ++lead) {
+    for (int trail = 0x40; trail <= 0xFE; ++trail) {
+      if (!IsTrail(trail)) continue;
+      const QByteArray code = Bytes({lead, trail});
+      const QString s = DecodeCp950(code);
+      ASSERT_EQ(s.size(), 1) << std::hex << lead << trail;
+      if (s[0] == QChar::ReplacementCharacter) continue;
+      ++mapped;
+      // The table agrees with Qt's Big5 converter, which holds the Microsoft extensions.
+      ASSERT_EQ(big5.decode(code), s) << std::hex << lead << trail;
+      // The character comes back; so does its code, except for the few characters that
+      // have two codes (十 A2CC and A451, the box drawing of F9F9 and A2A4...).
+      const QByteArray back = EncodeCp950(s);
+      ASSERT_EQ(DecodeCp950(back), s);
+      doubled += back != code;
+      const int16_t asc = Asc(s[0]);
+      ASSERT_EQ(Chr(asc), s[0]);
+    }
+  }
+  EXPECT_EQ(mapped, 13911);
+  EXPECT_LE(doubled, 12);
+  EXPECT_EQ(EncodeCp950(QStringLiteral("十═")), Bytes({0xA4, 0x51, 0xA2, 0xA4}));
+  // Extensions beyond plain Big5: the euro sign, the ETEN box drawing characters.
+  EXPECT_EQ(DecodeCp950(Bytes({0xA3, 0xE1})), QStringLiteral("€"));
+  EXPECT_EQ(DecodeCp950(Bytes({0xF9, 0xF9})), QStringLiteral("═"));
+  EXPECT_EQ(DecodeCp950(Bytes({0xF9, 0xD6})), QStringLiteral("碁"));
+}
+
+TEST(TextFile, AscAndChrAreSigned16BitCodes) {
+  struct Case {
+    const char *ch;
+    int code;
+  };
+  const Case cases[] = {{"一", -23488}, {"A", 65}, {"ㄅ", int16_t(0xA374)}, {"ˊ", int16_t(0xA3BD)},
+                        {"˙", int16_t(0xA3BB)}, {"中", int16_t(0xA4A4)}, {" ", 32}};
+  for (const Case &c : cases) {
+    const QChar ch = QString::fromUtf8(c.ch)[0];
+    EXPECT_EQ(Asc(ch), c.code) << c.ch;
+    EXPECT_EQ(Chr(c.code), ch) << c.ch;
+  }
+  EXPECT_EQ(Asc(QChar(0x00E9)), 63);  // é is not in the code page
+  EXPECT_EQ(Chr(0xA440), QString::fromUtf8("一")[0]);
+  EXPECT_EQ(Chr(int16_t(0xA3FF)), QChar(QChar::ReplacementCharacter));
+  EXPECT_EQ(Chr(0xFF), QChar(QChar::ReplacementCharacter));
+}
+
+TEST(TextFile, InvalidBytesBecomeReplacementCharacters) {
+  const QChar R = QChar::ReplacementCharacter;
+  struct Case {
+    QByteArray bytes;
+    QString text;
+  };
+  const Case cases[] = {
+      {Bytes({0xA4, 0x40, 'x'}), QStringLiteral("一x")},
+      {Bytes({0xA4}), QString(R)},                              // a lead byte at the end
+      {Bytes({0xA4, 'A' - 0x10, 'b'}), QString(R) + "1b"},      // a lead byte before a non-trail byte
+      {Bytes({0xFF, 'a'}), QString(R) + "a"},
+      {Bytes({0x80}), QString(QChar(0x80))},                  // the code page keeps 80 as U+0080
+      {Bytes({0xA3, 0xFE}), QString(R)},                        // a code that names no character
+      {Bytes({0x00, 0x7F}), QString(QChar(0)) + QChar(0x7F)},
+  };
+  for (const Case &c : cases) EXPECT_EQ(DecodeCp950(c.bytes), c.text) << c.bytes.toHex().toStdString();
+  EXPECT_EQ(EncodeCp950(QStringLiteral("a€é😀")), QByteArray("a\xA3\xE1??"));
+}
+
+TEST(TextFile, LinesReadWithEitherLineEndAndWrittenWithCrLf) {
+  const QString dir = test::NewTempFolder("text");
+  struct Case {
+    QByteArray bytes;
+    QStringList lines;
+  };
+  const Case cases[] = {
+      {"a\r\nb\r\n", {"a", "b"}},
+      {"a\nb", {"a", "b"}},
+      {"a\r\n\r\nb\n", {"a", "", "b"}},
+      {"", {}},
+      {"\xA4\x40\xA4\x47\r\n", {QStringLiteral("一二")}},
+  };
+  for (const Case &c : cases) {
+    QFile f(dir + "/In.TXT");
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(c.bytes);
+    f.close();
+    bool ok = false;
+    EXPECT_EQ(ReadTextLines(dir + "/in.txt", &ok), c.lines) << c.bytes.toStdString();
+    EXPECT_TRUE(ok);
+  }
+  bool ok = true;
+  EXPECT_TRUE(ReadTextLines(dir + "/missing.txt", &ok).isEmpty());
+  EXPECT_FALSE(ok);
+
+  ASSERT_TRUE(WriteTextLines(dir + "/out.txt", {QStringLiteral("注音ㄅ"), QString(), QStringLiteral("x")}));
+  ASSERT_TRUE(AppendTextLines(dir + "/OUT.TXT", {QStringLiteral("y")}));  // the same file
+  QFile f(dir + "/out.txt");
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), EncodeCp950(QStringLiteral("注音ㄅ")) + "\r\n\r\nx\r\ny\r\n");
+  EXPECT_EQ(ReadTextFile(dir + "/out.txt"), QStringLiteral("注音ㄅ\r\n\r\nx\r\ny\r\n"));
+  EXPECT_FALSE(WriteTextLines(dir + "/no/such/folder/x.txt", {"a"}));
+}
