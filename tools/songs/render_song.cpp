@@ -22,9 +22,8 @@ int main(int argc, char **argv) {
     std::fprintf(stderr, "usage: render_song <song.Mid> <out.wav>\n");
     return 2;
   }
-  qputenv("SDL_AUDIODRIVER", "none");     // no device: the song is rendered offline only
   int64_t now = 0;
-  edu::MidiSequencer seq([&now] { return now; });
+  edu::MidiSequencer seq([&now] { return now; }, false);   // rendered here, not on a device
   seq.setFileName(QString::fromLocal8Bit(argv[1]));
   if (!seq.command("Open") || !seq.command("Play")) {
     std::fprintf(stderr, "not a song: %s\n", argv[1]);

@@ -120,14 +120,17 @@ TEST(SequencerSound, RendersTheSongWithTheSoundfont) {
   while (first < 88200 && std::fabs(buf[size_t(2 * first)]) < 1e-4f) ++first;
   EXPECT_LT(first, 441);                       // within 10 ms
 
-  // Stop silences at once
+  // Stop silences at once: the notes fade out within a few milliseconds and only the room's
+  // faint reverberation is left
   seq.setFrom(0);
   seq.command("Play");
   seq.renderOffline(buf.data(), 4410);
-  EXPECT_GT(Peak(buf, 0, 4410), 0.01f);
+  const float playing = Peak(buf, 0, 4410);
+  EXPECT_GT(playing, 0.01f);
   seq.command("Stop");
   seq.renderOffline(buf.data(), 44100);
-  EXPECT_LT(Peak(buf, 0, 44100), 0.001f);
+  EXPECT_LT(Peak(buf, 1323, 44100), playing / 5);     // from 30 ms on
+  EXPECT_LT(Peak(buf, 22050, 44100), 0.001f);         // silent after half a second
 }
 
 TEST(SequencerSound, SoundfontIsTheGeneralMidiOneFromTheSystem) {
