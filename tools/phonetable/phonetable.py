@@ -321,17 +321,21 @@ def main():
             if reading:
                 source["kMandarin"] += 1
                 base = split_tone(kmandarin[c])
-                for pinyin, defs in by_word.get(c, []):
+                # The entry of that reading (a common word before a name: 法 "law" and not
+                # 法 "France", which Taiwan reads otherwise) tells Taiwan's reading.
+                entries = sorted(by_word.get(c, []), key=lambda e: bool(re.match(r"[A-Z]", e[0])))
+                for pinyin, defs in entries:
                     tw = taiwan_reading(defs)
                     sy = split_syllables(pinyin)
-                    if tw and len(sy) == 1 and split_tone(sy[0]) == base:
-                        tws = split_syllables(tw)
-                        z = pinyin_to_zhuyin(tws[0]) if len(tws) == 1 else None
-                        if z:
-                            taiwan[c0] = (encode(reading), encode(z))
-                            reading = z
-                            source["Taiwan"] += 1
-                            break
+                    if len(sy) != 1 or split_tone(sy[0]) != base:
+                        continue
+                    tws = split_syllables(tw) if tw else []
+                    z = pinyin_to_zhuyin(tws[0]) if len(tws) == 1 else None
+                    if z:
+                        taiwan[c0] = (encode(reading), encode(z))
+                        reading = z
+                        source["Taiwan"] += 1
+                    break
         if reading is None:
             for pinyin, defs in by_word.get(c, []):
                 sy = split_syllables(pinyin)
