@@ -19,6 +19,8 @@ public:
   double scale() const { return scale_; }         // real pixels per design pixel
   QPointF offset() const { return offset_; }      // where the design area starts (centred)
   double px(double twips) const { return twips / TwipsPerPixel * scale_; }  // a length
+  // A place in the design (twips, or design pixels) -> real pixels of the window, offset
+  // included; each edge is rounded on its own, so neighbours in the design stay neighbours.
   QRect rect(double left, double top, double width, double height) const;   // twips -> pixels
   QRect rectPx(double left, double top, double width, double height) const; // design px -> pixels
   double fontPixels(double points) const { return points * TwipsPerPoint / TwipsPerPixel * scale_; }

@@ -1,6 +1,7 @@
 #include "platform/DragDrop.h"
 #include "platform/Controls.h"
 #include <QApplication>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
@@ -30,15 +31,23 @@ protected:
   }
 };
 
-// A widget that takes part in drag and drop: a PictureBox or an ImageControl, or a parent
-// of one of them.
+// A widget takes part in drag and drop when it has the signals dragDrop(QWidget*, double,
+// double) and dragOver(QWidget*, double, double, int), as PictureBox and ImageControl do.
+int DropSignal(const QWidget *w) {
+  return w->metaObject()->indexOfSignal("dragDrop(QWidget*,double,double)");
+}
+int OverSignal(const QWidget *w) {
+  return w->metaObject()->indexOfSignal("dragOver(QWidget*,double,double,int)");
+}
+
 QWidget *DropTargetOf(QWidget *w) {
   for (; w; w = w->parentWidget())
-    if (qobject_cast<PictureBox *>(w) || qobject_cast<ImageControl *>(w)) return w;
+    if (DropSignal(w) >= 0) return w;
   return nullptr;
 }
 
-// A point in target widget pixels in the target's own units.
+// A point in target widget pixels in the target's own units: a picture box's scale, an image's
+// design pixels, another widget's pixels divided by its "deviceScale" property when it has one.
 QPointF TargetUnits(QWidget *target, QPoint where) {
   if (auto *pb = qobject_cast<PictureBox *>(target)) return pb->fromDevice(QPointF(where));
   if (auto *ic = qobject_cast<ImageControl *>(target)) {
@@ -46,19 +55,25 @@ QPointF TargetUnits(QWidget *target, QPoint where) {
     const double s = d.width() > 0 && ic->width() > 0 ? ic->width() / d.width() : 1.0;
     return QPointF(where) / s;
   }
-  return QPointF(where);
+  bool ok = false;
+  const double s = target->property("deviceScale").toDouble(&ok);
+  return ok && s > 0 ? QPointF(where) / s : QPointF(where);
 }
 
 void EmitDragOver(QWidget *target, QWidget *source, QPoint where, int state) {
+  const int i = OverSignal(target);
+  if (i < 0) return;
   const QPointF at = TargetUnits(target, where);
-  if (auto *pb = qobject_cast<PictureBox *>(target)) emit pb->dragOver(source, at.x(), at.y(), state);
-  else if (auto *ic = qobject_cast<ImageControl *>(target)) emit ic->dragOver(source, at.x(), at.y(), state);
+  target->metaObject()->method(i).invoke(target, Qt::DirectConnection, Q_ARG(QWidget *, source), Q_ARG(double, at.x()),
+                                         Q_ARG(double, at.y()), Q_ARG(int, state));
 }
 
 void EmitDragDrop(QWidget *target, QWidget *source, QPoint where) {
+  const int i = DropSignal(target);
+  if (i < 0) return;
   const QPointF at = TargetUnits(target, where);
-  if (auto *pb = qobject_cast<PictureBox *>(target)) emit pb->dragDrop(source, at.x(), at.y());
-  else if (auto *ic = qobject_cast<ImageControl *>(target)) emit ic->dragDrop(source, at.x(), at.y());
+  target->metaObject()->method(i).invoke(target, Qt::DirectConnection, Q_ARG(QWidget *, source), Q_ARG(double, at.x()),
+                                         Q_ARG(double, at.y()));
 }
 
 class DragState : public QObject {
@@ -129,8 +144,9 @@ public:
   }
 
 protected:
-  bool eventFilter(QObject *, QEvent *e) override {
-    if (!source) return false;
+  bool eventFilter(QObject *obj, QEvent *e) override {
+    // Only the widgets' own events: the window still sees the mouse and keeps its grab right.
+    if (!source || !obj->isWidgetType()) return false;
     switch (e->type()) {
     case QEvent::MouseMove: {
       move(static_cast<QMouseEvent *>(e)->globalPosition().toPoint());

@@ -4,6 +4,11 @@
 // pointer; releasing it over a PictureBox or ImageControl emits that widget's dragDrop signal
 // with the source and the point in the target's units, otherwise the source's own dragDrop.
 // Controls under the pointer receive dragOver (0 enter, 1 leave, 2 over).
+// Any other widget takes part the same way when it declares the signals
+//   void dragDrop(QWidget *source, double x, double y);
+//   void dragOver(QWidget *source, double x, double y, int state);
+// (its units: widget pixels, divided by its "deviceScale" property when it has one). A widget
+// without them passes the drop on to the nearest parent that has them.
 #include <QPoint>
 
 class QWidget;

@@ -70,7 +70,7 @@ QString Escape(const QString &s, bool name) {
     else if (c == u'\r') out += QLatin1String("\\r");
     else if (c == u'\t') out += QLatin1String("\\t");
     else if (c.unicode() < 0x20) out += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
-    else if (name && (c == u'=' || c == u'[' || c == u']' || c == u';')) out += QLatin1Char('\\') + c;
+    else if (name && (c == u'=' || c == u'[' || c == u']' || c == u';' || c == u'#')) out += QLatin1Char('\\') + c;
     else if (c == u' ' && (i == 0 || i == s.size() - 1)) out += QLatin1String("\\s");
     else out += c;
   }

@@ -144,3 +144,53 @@ TEST(DragDrop, DragAnImageOntoAPictureBoxWithTheMouse) {
   EXPECT_DOUBLE_EQ(drop[1][1].toDouble(), 5);
   EXPECT_DOUBLE_EQ(drop[1][2].toDouble(), 2);
 }
+
+namespace {
+// A label that takes drops, as the board's empty cells do.
+class DropLabel : public QWidget {
+  Q_OBJECT
+public:
+  using QWidget::QWidget;
+signals:
+  void dragDrop(QWidget *source, double x, double y);
+  void dragOver(QWidget *source, double x, double y, int state);
+};
+} // namespace
+
+TEST(DragDrop, AnyWidgetWithTheSignalsTakesDrops) {
+  QWidget win;
+  win.resize(300, 200);
+  ImageControl piece(&win);
+  piece.setDesignGeometry(QRectF(0, 0, 20, 20), 1);
+  PictureBox board(&win);
+  board.setDesignGeometry(QRectF(100, 0, 150, 150), 1);
+  DropLabel cell(&board);
+  cell.setGeometry(30, 30, 40, 40);
+  cell.setProperty("deviceScale", 2.0);
+  QWidget plain(&board);  // no signals: the drop goes to the board beneath
+  plain.setGeometry(90, 90, 40, 40);
+  win.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&win));
+
+  QSignalSpy cellDrop(&cell, &DropLabel::dragDrop), cellOver(&cell, &DropLabel::dragOver), boardDrop(&board, &PictureBox::dragDrop);
+  BeginDrag(&piece, QPoint(5, 5));
+  QTest::mouseMove(&win, board.mapTo(&win, QPoint(50, 50)));
+  QTest::mouseRelease(&win, Qt::LeftButton, {}, board.mapTo(&win, QPoint(50, 50)));
+  ASSERT_EQ(cellDrop.size(), 1);
+  EXPECT_DOUBLE_EQ(cellDrop[0][1].toDouble(), 10);  // 20 widget pixels at scale 2
+  EXPECT_EQ(cellOver.size(), 1);
+  EXPECT_EQ(boardDrop.size(), 0);
+
+  BeginDrag(&piece, QPoint(5, 5));
+  QTest::mouseRelease(&win, Qt::LeftButton, {}, board.mapTo(&win, QPoint(100, 110)));
+  ASSERT_EQ(boardDrop.size(), 1);
+  EXPECT_DOUBLE_EQ(boardDrop[0][1].toDouble(), 100);
+  EXPECT_DOUBLE_EQ(boardDrop[0][2].toDouble(), 110);
+
+  // After drags the mouse works as before.
+  QSignalSpy clicked(&board, &PictureBox::clicked);
+  QTest::mouseClick(&board, Qt::LeftButton, {}, QPoint(5, 5));
+  EXPECT_EQ(clicked.size(), 1);
+}
+
+#include "ControlsTest.moc"

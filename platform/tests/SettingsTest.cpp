@@ -55,12 +55,12 @@ TEST_F(Settings, NamesIgnoreLetterCaseAndValuesKeepUnicode) {
                             "tab\there", "😀 outside the basic plane", "\"quoted\""};
   int i = 0;
   for (const QString &v : values) {
-    const QString key = QStringLiteral("Key %1=[x]").arg(i++);
+    const QString key = QStringLiteral("#Key %1=[x];").arg(i++);
     ASSERT_TRUE(SaveSetting("TopRec", "遊戲 Slider", key, v));
     EXPECT_EQ(GetSetting("toprec", "遊戲 slider", key, "none"), v) << v.toStdString();
   }
-  EXPECT_EQ(GetSetting("TopRec", "遊戲 Slider", "Key 99=[x]", "none"), "none");
-  EXPECT_EQ(GetSetting("TopRec", "Other", "Key 0=[x]", "none"), "none");
+  EXPECT_EQ(GetSetting("TopRec", "遊戲 Slider", "#Key 99=[x];", "none"), "none");
+  EXPECT_EQ(GetSetting("TopRec", "Other", "#Key 0=[x];", "none"), "none");
   // Application names that are no file names stay inside the folder.
   ASSERT_TRUE(SaveSetting("../evil/x", "s", "k", "v"));
   EXPECT_EQ(GetSetting("../EVIL/X", "S", "K"), "v");
