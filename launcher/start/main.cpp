@@ -1,0 +1,16 @@
+// start: the picture map that starts the games of the suite.
+#include "launcher/start/StartWindow.h"
+#include "platform/App.h"
+#include "platform/Paths.h"
+#include <QApplication>
+
+int main(int argc, char **argv) {
+  QApplication app(argc, argv);
+  edu::InitProgram(app, QStringLiteral("start"), QStringLiteral("遊戲地圖"));
+  start::StartWindow window(edu::AppPath());
+  window.setWindowTitle(QStringLiteral("遊戲地圖"));
+  window.showFullScreen();
+  window.raise();
+  window.activateWindow();
+  return app.exec();
+}

@@ -1,0 +1,171 @@
+#include "launcher/start/StartWindow.h"
+#include "platform/Controls.h"
+#include "platform/TextFile.h"
+#include "platform/testing/TestSupport.h"
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMouseEvent>
+#include <QTest>
+#include <cmath>
+#include <gtest/gtest.h>
+
+namespace start {
+namespace {
+
+// A suite folder with the launcher's folder "start" and its menu file.
+QString MakeLauncherFolder(const QString &name, const QString &menu) {
+  const QString root = edu::test::NewTempFolder(name);
+  QDir(root).mkpath(QStringLiteral("start"));
+  QFile f(root + QStringLiteral("/start/Menu.Txt"));
+  if (f.open(QIODevice::WriteOnly)) f.write(edu::EncodeCp950(menu));
+  return root + QStringLiteral("/start");
+}
+
+QString TwelvePlaces() {
+  QString menu;
+  for (int i = 0; i < 12; ++i) menu += QStringLiteral("\"..\\game%1\\game%1\",\"遊戲 %1\"\r\n").arg(i);
+  return menu;
+}
+
+// Shows the window at a size and waits for its one-time layout.
+void ShowLaidOut(StartWindow &w, QSize size) {
+  w.resize(size);
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  for (int i = 0; i < 100 && !w.laidOut(); ++i) QTest::qWait(10);
+  ASSERT_TRUE(w.laidOut());
+}
+
+void MoveOver(QWidget *target, QPoint at) {
+  QMouseEvent move(QEvent::MouseMove, at, target->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(target, &move);
+}
+
+TEST(StartWindow, LaysOutOnceOnWindowsOfAnySize) {
+  const QSize sizes[] = {QSize(1920, 1080), QSize(800, 600), QSize(1280, 1024)};
+  for (const QSize &size : sizes) {
+    SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height());
+    StartWindow w(MakeLauncherFolder(QStringLiteral("layout"), TwelvePlaces()));
+    ShowLaidOut(w, size);
+    EXPECT_FALSE(w.tmrShow().isActive());
+    EXPECT_EQ(w.tmrShow().interval(), 0);
+    // The map fills the window.
+    EXPECT_EQ(w.mapPicture().deviceIndependentSize().toSize(), size);
+    const double scale = std::min(size.width() / 640.0, size.height() / 480.0);
+    EXPECT_DOUBLE_EQ(w.scale(), scale);
+    for (int i = 0; i < 12; ++i) {
+      const QRect g = w.imgMove(i)->geometry();
+      // The spots keep their places relative to the map, and their design sizes.
+      EXPECT_NEAR(g.left(), size.width() * MapSpot[size_t(i)].x / 100.0, 1.0) << i;
+      EXPECT_NEAR(g.top(), size.height() * MapSpot[size_t(i)].y / 100.0, 1.0) << i;
+      EXPECT_NEAR(g.width(), SpotSizes[size_t(i)].width / 15.0 * scale, 1.0) << i;
+      EXPECT_NEAR(g.height(), SpotSizes[size_t(i)].height / 15.0 * scale, 1.0) << i;
+      EXPECT_EQ(w.imgMove(i)->toolTip(), QStringLiteral("遊戲 %1").arg(i));
+    }
+    // The exit picture stays in the bottom-right corner.
+    const QRect exit = w.imgExit()->geometry();
+    EXPECT_NEAR(size.width() - exit.right(), 60 / 15.0 * scale, 2.0);
+    EXPECT_NEAR(size.height() - exit.bottom(), 48 / 15.0 * scale, 2.0);
+    EXPECT_EQ(w.imgExit()->toolTip(), QStringLiteral("離開"));
+  }
+}
+
+TEST(StartWindow, HoverSwitchesPointerAndSendsTheFigure) {
+  StartWindow w(MakeLauncherFolder(QStringLiteral("hover"), TwelvePlaces()));
+  ShowLaidOut(w, QSize(1920, 1080));
+  EXPECT_EQ(w.cursor().shape(), Qt::ArrowCursor);
+  MoveOver(w.imgMove(3), QPoint(5, 5));
+  EXPECT_EQ(w.cursor().shape(), Qt::BitmapCursor);
+  EXPECT_FLOAT_EQ(w.walker().TargetX, w.innerWidth() / 100 * MapSpot[3].x);
+  EXPECT_FLOAT_EQ(w.walker().TargetY, w.innerHeight() / 100 * MapSpot[3].y);
+  // Back on the bare map: the default pointer, the figure keeps walking to spot 3.
+  MoveOver(&w, QPoint(5, 5));
+  EXPECT_EQ(w.cursor().shape(), Qt::ArrowCursor);
+  EXPECT_FLOAT_EQ(w.walker().TargetX, w.innerWidth() / 100 * MapSpot[3].x);
+  // A mouse down on the bare map sends the figure's centre to the point.
+  QTest::mousePress(&w, Qt::RightButton, Qt::NoModifier, QPoint(900, 450));
+  EXPECT_NEAR(w.walker().TargetX, 900 / w.scale() * 15, 0.01);
+  EXPECT_NEAR(w.walker().TargetY, 450 / w.scale() * 15, 0.01);
+  EXPECT_EQ(w.cursor().shape(), Qt::ArrowCursor);
+  EXPECT_EQ(w.walker().LastSpot, 0);
+}
+
+TEST(StartWindow, FigureWalksEightPixelsATick) {
+  StartWindow w(MakeLauncherFolder(QStringLiteral("walk"), TwelvePlaces()));
+  ShowLaidOut(w, QSize(1920, 1080));
+  w.tmrRolePlay().stop();
+  EXPECT_EQ(w.tmrRolePlay().interval(), 350);
+  const QRect before = w.imgRolePlay()->geometry();
+  MoveOver(w.imgMove(11), QPoint(5, 5));  // far to the right and below
+  const QImage frame0 = w.imgRolePlay()->picture();
+  w.RolePlayTick();
+  const QRect after = w.imgRolePlay()->geometry();
+  EXPECT_NEAR(after.left() - before.left(), 8 * w.scale(), 1.0);
+  EXPECT_NEAR(after.top() - before.top(), 8 * w.scale(), 1.0);
+  EXPECT_NE(w.imgRolePlay()->picture().cacheKey(), frame0.cacheKey());
+  EXPECT_EQ(w.walker().FrameIndex, 1);
+}
+
+TEST(StartWindow, BadMenusShowTheMapAndStartNothing) {
+  const QString menus[] = {QString(), QStringLiteral("\r\n"), QStringLiteral("..\\none\\none")};
+  for (const QString &menu : menus) {
+    StartWindow w(MakeLauncherFolder(QStringLiteral("bad"), menu));
+    ShowLaidOut(w, QSize(1024, 768));
+    for (int i = 0; i < 12; ++i) {
+      EXPECT_TRUE(w.imgMove(i)->toolTip().isEmpty());
+      w.StartGame(i);  // neither a crash nor a start
+    }
+  }
+  // No menu file at all.
+  StartWindow w(edu::test::NewTempFolder(QStringLiteral("nomenu")));
+  ShowLaidOut(w, QSize(1024, 768));
+  EXPECT_EQ(w.menu().count, 0);
+  w.StartGame(0);
+  w.StartGame(-1);
+  w.StartGame(12);
+}
+
+TEST(StartWindow, ClickStartsTheGameDetachedEachTime) {
+  const QString launcher = MakeLauncherFolder(QStringLiteral("probe"), QStringLiteral("..\\probe\\probe,Probe\r\n"));
+  const QString probeFolder = launcher + QStringLiteral("/../probe");
+  QDir().mkpath(probeFolder);
+  ASSERT_TRUE(QFile::copy(QStringLiteral(START_PROBE), probeFolder + QStringLiteral("/probe")));
+  StartWindow w(launcher);
+  ShowLaidOut(w, QSize(1920, 1080));
+  const QRectF targetBefore(w.walker().TargetX, w.walker().TargetY, 0, 0);
+
+  QElapsedTimer clock;
+  clock.start();
+  QTest::mouseClick(w.imgMove(0), Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+  QTest::mouseClick(w.imgMove(0), Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+  // The probes wait to be released, so a launcher that waited would still be in the clicks.
+  EXPECT_LT(clock.elapsed(), 5000);
+
+  QStringList lines;
+  for (int i = 0; i < 500 && lines.size() < 2; ++i) {
+    QTest::qWait(20);
+    lines = edu::ReadTextLines(probeFolder + QStringLiteral("/ran.txt"));
+  }
+  QFile release(probeFolder + QStringLiteral("/release"));
+  ASSERT_TRUE(release.open(QIODevice::WriteOnly));
+  release.close();
+  ASSERT_EQ(lines.size(), 2);
+  for (const QString &line : lines) EXPECT_TRUE(line.endsWith(QStringLiteral(" maximized"))) << line.toStdString();
+  // A click on a spot does not move the target.
+  EXPECT_FLOAT_EQ(w.walker().TargetX, float(targetBefore.x()));
+  EXPECT_FLOAT_EQ(w.walker().TargetY, float(targetBefore.y()));
+}
+
+TEST(StartWindow, Screenshot) {
+  StartWindow w(edu::test::SuiteDir() + QStringLiteral("/start"));
+  ShowLaidOut(w, QSize(1920, 1080));
+  const QString path = edu::test::SaveScreenshot(&w, QStringLiteral("start-map-1920x1080"));
+  EXPECT_TRUE(QFile::exists(path));
+  StartWindow small(edu::test::SuiteDir() + QStringLiteral("/start"));
+  ShowLaidOut(small, QSize(1024, 768));
+  edu::test::SaveScreenshot(&small, QStringLiteral("start-map-1024x768"));
+}
+
+} // namespace
+} // namespace start

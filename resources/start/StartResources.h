@@ -1,0 +1,3 @@
+#pragma once
+// Registers the launcher's pictures under ":/start/" (safe to call more than once).
+void InitStartResources();
