@@ -170,6 +170,7 @@ MidiSong ParseMidi(const QByteArray &data) {
 }
 
 MidiSong ReadMidiFile(const QString &path) {
+  if (path.isEmpty()) return {};
   QFile f(path);
   if (!f.open(QIODevice::ReadOnly)) return {};
   if (f.size() > 16 * 1024 * 1024) return {};   // no song is this large

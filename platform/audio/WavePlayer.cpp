@@ -50,11 +50,15 @@ public:
       SleepMs(lengthMs);
       return;
     }
-    // Wait for the channel to finish; a device that stalls cannot hold the game longer than the
-    // sound's own length and a little more.
-    const auto limit = start + std::chrono::milliseconds(lengthMs + 250);
-    while (Mix_Playing(AudioOutput::EffectChannel) && std::chrono::steady_clock::now() < limit)
+    // Wait for the sound's length and for the channel to finish (the mixer hands the last
+    // samples to the device a buffer ahead); a device that stalls cannot hold the game longer
+    // than the sound's own length and a little more.
+    const auto end = start + std::chrono::milliseconds(lengthMs);
+    const auto limit = end + std::chrono::milliseconds(250);
+    for (auto now = start; now < limit; now = std::chrono::steady_clock::now()) {
+      if (now >= end && !Mix_Playing(AudioOutput::EffectChannel)) break;
       SleepMs(2);
+    }
     slot.release(AudioOutput::EffectChannel);
   }
 
