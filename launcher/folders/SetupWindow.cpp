@@ -3,11 +3,14 @@
 #include "platform/Design.h"
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
+#include "resources/folders/FoldersResources.h"
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QPainter>
 #include <QScreen>
+#include <QSvgRenderer>
 #include <algorithm>
 
 namespace folders {
@@ -29,11 +32,27 @@ double ScreenScale() {
   return std::max(1.0, s.scale());
 }
 
+QIcon WindowIcon() {
+  InitFoldersResources();
+  QSvgRenderer svg(QStringLiteral(":/folders/edusuite-folders.svg"));
+  QIcon icon;
+  for (int side : {32, 64, 128}) {
+    QImage img(side, side, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    svg.render(&p);
+    p.end();
+    icon.addPixmap(QPixmap::fromImage(img));
+  }
+  return icon;
+}
+
 } // namespace
 
 SetupWindow::SetupWindow(const QString &programFolder, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint), folder_(programFolder) {
   setWindowTitle(QStringLiteral("新紀元遊戲環境設定程式"));
+  setWindowIcon(WindowIcon());
   const double s = ScreenScale();
   auto rect = [s](double l, double t, double w, double h) {
     return edu::DesignScale(QSizeF(ClientWidth, ClientHeight),

@@ -104,6 +104,13 @@ QCursor SpotCursor(double scale) {
   return QCursor(QPixmap::fromImage(img), int(side * 21 / 64.0), int(side * 3 / 64.0));
 }
 
+QIcon AppIcon() {
+  QIcon icon;
+  for (int side : {32, 64, 128, 256})
+    icon.addPixmap(QPixmap::fromImage(RenderArt(QStringLiteral("edusuite-start"), QSize(side, side))));
+  return icon;
+}
+
 QImage RenderMap(QSize size, double scale, const std::array<QRectF, 12> &spots, qreal dpr) {
   QImage img(size * dpr, QImage::Format_ARGB32_Premultiplied);
   img.setDevicePixelRatio(dpr);
@@ -290,18 +297,22 @@ QImage RenderMap(QSize size, double scale, const std::array<QRectF, 12> &spots, 
     const QRectF &r = spots[static_cast<size_t>(i)];
     // A sunny clearing under each place, so the places stand out from the meadow.
     const QPointF c(r.center().x(), r.bottom() - r.height() * 0.12);
-    const double rx = r.width() * 0.62 + 10 * u, ry = std::min(r.height() * 0.24, 26 * u);
-    QRadialGradient glow(c, rx);
-    glow.setColorAt(0, QColor(0xff, 0xfb, 0xd8, 235));
-    glow.setColorAt(0.75, QColor(0xff, 0xf2, 0xb0, 200));
-    glow.setColorAt(1, QColor(0xff, 0xf2, 0xb0, 0));
+    const double rx = r.width() * 0.7 + 12 * u, ry = std::min(r.height() * 0.3, 30 * u);
+    QRadialGradient glow(0, 0, 1);
+    glow.setColorAt(0, QColor(0xff, 0xfd, 0xe6, 255));
+    glow.setColorAt(0.7, QColor(0xff, 0xf4, 0xbc, 230));
+    glow.setColorAt(1, QColor(0xff, 0xf4, 0xbc, 0));
+    p.save();
+    p.translate(c);
+    p.scale(rx, ry);
     p.setPen(Qt::NoPen);
     p.setBrush(glow);
-    p.drawEllipse(c, rx, ry);
+    p.drawEllipse(QPointF(0, 0), 1.0, 1.0);
+    p.restore();
   }
   for (int i = 0; i < SpotCount; ++i) {
     const QRectF &r = spots[static_cast<size_t>(i)];
-    const double grow = 0.1;
+    const double grow = 0.16;
     DrawArt(p, QString::fromLatin1(places[i]),
             r.adjusted(-r.width() * grow, -r.height() * grow, r.width() * grow, r.height() * grow));
   }

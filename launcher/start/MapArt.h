@@ -3,6 +3,7 @@
 // figure's two frames, the exit picture and the pointer shown over the places. Drawn from
 // vector sources at the size they are shown.
 #include <QCursor>
+#include <QIcon>
 #include <QImage>
 #include <QRectF>
 #include <QSize>
@@ -22,6 +23,9 @@ QImage RenderExit(QSize size, qreal dpr = 1.0);
 
 // The pointer shown over the places, about 32 design pixels high.
 QCursor SpotCursor(double scale);
+
+// The launcher's icon, for its window.
+QIcon AppIcon();
 
 // Renders one vector picture of the launcher ("figure0", "exit", "place03_pebbles" ...).
 QImage RenderArt(const QString &name, QSize size, qreal dpr = 1.0);

@@ -259,6 +259,8 @@ QString NextRuleEntry(QChar ch) { return state().next.entryText(ch); }
 
 ZhuyinCode ReadingInContext(QChar prev, QChar ch, QChar next) {
   const PhoneState &s = state();
+  // Without a dictionary nothing is read, not even the fixed readings of 不.
+  if (s.count <= 0) return 0;
   ZhuyinCode code = 0;
   if (s.prev.find(ch, prev, &code)) return code;
   if (s.next.find(ch, next, &code)) return code;

@@ -3,12 +3,34 @@
 
 #include "platform/Clock.h"
 #include "platform/Runtime.h"
-#include "platform/TextFile.h"
-
-#include <vector>
+#include "shell/phone/PhoneLayout.h"
 
 namespace edu {
 namespace {
+
+// Measures on the surface itself, at the size asked for.
+class SurfaceMeasure : public PhoneMeasure {
+public:
+  explicit SurfaceMeasure(Surface &s) : s_(s) {}
+  double width(const QString &text, double size) override {
+    s_.SetFontSize(size);
+    return s_.TextWidth(text);
+  }
+  double height(const QString &text, double size) override {
+    s_.SetFontSize(size);
+    return s_.TextHeight(text);
+  }
+
+private:
+  Surface &s_;
+};
+
+void printItem(Surface &surface, const PhoneTextItem &item) {
+  surface.SetFontSize(item.fontSize);
+  surface.CurrentX = item.x;
+  surface.CurrentY = item.y;
+  surface.Print(item.text);
+}
 
 // The neighbour after text[i] as the reading rules see it: none after the last character,
 // and none for a character that sorts before 一 (such characters get no reading anyway).
@@ -17,59 +39,90 @@ QChar nextOf(const QString &text, qsizetype i) {
   return text[i + 1];
 }
 
-void printAt(Surface &surface, double x, double y, const QString &s) {
-  surface.CurrentX = x;
-  surface.CurrentY = y;
-  surface.Print(s);
-}
-
-// Prints one character at (x, y) at size fs and, when it is Chinese, its reading beside it.
-// Returns the character's width; prev becomes the neighbour for the next character.
-double printOne(Surface &surface, const QString &text, qsizetype i, double x, double y, int fs,
-                QChar &prev, bool measureFirst) {
-  const QString ch(text[i]);
-  surface.CurrentX = x;
-  surface.CurrentY = y;
-  surface.SetFontSize(fs);
-  double w = 0;
-  if (measureFirst) w = surface.TextWidth(ch);
-  surface.Print(ch);
-  if (!measureFirst) w = surface.TextWidth(ch);
-  if (IsPhoneChar(text[i])) {
-    surface.SetFontSize(fs / 3.0);
-    const ZhuyinCode code = ReadingInContext(prev, text[i], nextOf(text, i));
-    DrawPhoneCode(surface, CInt(x + w), CInt(y), code);
-    prev = text[i];
-  } else {
-    prev = QChar();
+void printText(Surface &surface, const QString &text, double x, double y, int delay, bool vertical) {
+  const double size = surface.FontSize();
+  const int fs = CInt(size);
+  SurfaceMeasure measure(surface);
+  const std::vector<PhoneGlyph> glyphs = LayoutPhoneText(text, x, y, size, vertical, measure);
+  for (const PhoneGlyph &g : glyphs) {
+    printItem(surface, g.ch);
+    for (const PhoneTextItem &item : g.zhuyin) printItem(surface, item);
+    WaitTicks(delay);
   }
-  return w;
+  surface.SetFontSize(fs);
 }
 
 } // namespace
 
-void PrintPhone(Surface &surface, const QString &text, double x, double y, int delay) {
-  const int fs = CInt(surface.FontSize());
+std::vector<PhoneTextItem> LayoutZhuyin(double x, double y, int initial, int medial, int final,
+                                        int tone, double h, double w, double fontSize) {
+  const QString alphabet = ZhuyinAlphabet();
+  // The column, top to bottom: the neutral dot, then the letters. Fields outside the
+  // alphabet draw nothing.
+  std::vector<QString> letters;
+  if (tone == 4) letters.push_back(alphabet.mid(40, 1));
+  if (initial >= 1 && initial <= 22) letters.push_back(alphabet.mid(initial - 1, 1));
+  if (medial >= 1 && medial <= 3) letters.push_back(alphabet.mid(medial + 21, 1));
+  if (final >= 1 && final <= 12) letters.push_back(alphabet.mid(final + 24, 1));
+  const std::size_t n = letters.size();
+  std::vector<PhoneTextItem> out;
+  if (n == 0) return out;   // a tone without letters draws nothing
+
+  std::vector<double> tops;
+  double markTop = 0;
+  switch (n) {
+  case 1: tops = {y + h}; markTop = y + h / 2; break;
+  case 2: tops = {y + h / 2, y + 1.5 * h}; markTop = y + h; break;
+  case 3: tops = {y, y + h, y + 2 * h}; markTop = y + 1.5 * h; break;
+  default: tops = {y, y + 0.6 * h, y + 1.4 * h, y + 2.2 * h}; break;
+  }
+  for (std::size_t k = 0; k < n; ++k) out.push_back({letters[k], x, tops[k], fontSize});
+  if (tone >= 1 && tone <= 3) out.push_back({alphabet.mid(36 + tone, 1), x + 0.7 * w, markTop, fontSize});
+  return out;
+}
+
+std::vector<PhoneGlyph> LayoutPhoneText(const QString &text, double x, double y, double fontSize,
+                                        bool vertical, PhoneMeasure &measure) {
+  const int fs = CInt(fontSize);
+  const double small = fs / 3.0;
+  std::vector<PhoneGlyph> out;
+  out.reserve(static_cast<std::size_t>(text.size()));
+  const double lh = vertical ? measure.height(QStringLiteral("七"), fontSize) : 0;
+  double h = 0, wb = 0;
+  bool haveLetterSize = false;
   QChar prev;
   for (qsizetype i = 0; i < text.size(); ++i) {
-    const bool chinese = IsPhoneChar(text[i]);
-    const double w = printOne(surface, text, i, x, y, fs, prev, false);
-    WaitTicks(delay);
-    x += (chinese ? 1.5 : 1.1) * w;
+    PhoneGlyph g;
+    g.ch = {QString(text[i]), x, y, double(fs)};
+    const double w = measure.width(g.ch.text, fs);
+    g.chinese = IsPhoneChar(text[i]);
+    if (g.chinese) {
+      g.code = ReadingInContext(prev, text[i], nextOf(text, i));
+      if (!haveLetterSize) {
+        h = CInt(measure.height(QStringLiteral("ㄅ"), small));
+        wb = CInt(measure.width(QStringLiteral("ㄅ"), small));
+        haveLetterSize = true;
+      }
+      const ZhuyinCode c = g.code;
+      g.zhuyin = LayoutZhuyin(CInt(x + w), CInt(y), (c / 256) & 31, c / 8192, c & 15, (c / 16) & 15, h, wb, small);
+      prev = text[i];
+    } else {
+      prev = QChar();
+    }
+    const bool chinese = g.chinese;
+    out.push_back(std::move(g));
+    if (vertical) y += lh;
+    else x += (chinese ? 1.5 : 1.1) * w;
   }
-  surface.SetFontSize(fs);
+  return out;
+}
+
+void PrintPhone(Surface &surface, const QString &text, double x, double y, int delay) {
+  printText(surface, text, x, y, delay, false);
 }
 
 void PrintPhoneV(Surface &surface, const QString &text, double x, double y, int delay) {
-  const int fs = CInt(surface.FontSize());
-  const double lh = surface.TextHeight(QStringLiteral("七"));
-  QChar prev;
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    printOne(surface, text, i, x, y, fs, prev, true);
-    WaitTicks(delay);
-    y += lh;
-  }
-  surface.SetFontSize(fs);
+  printText(surface, text, x, y, delay, true);
 }
 
 ZhuyinParts SplitPhoneCode(ZhuyinCode code) {
@@ -87,29 +140,14 @@ void DrawPhoneCode(Surface &surface, int x, int y, ZhuyinCode code) {
 }
 
 void DrawZhuyin(Surface &surface, double x, double y, int initial, int medial, int final, int tone) {
-  const QString alphabet = ZhuyinAlphabet();
+  const double size = surface.FontSize();
   const double h = CInt(surface.TextHeight(QStringLiteral("ㄅ")));
   const double w = CInt(surface.TextWidth(QStringLiteral("ㄅ")));
-
-  // The column, top to bottom: the neutral dot, then the letters.
-  std::vector<QString> items;
-  if (tone == 4) items.push_back(alphabet.mid(40, 1));
-  if (initial >= 1 && initial <= 22) items.push_back(alphabet.mid(initial - 1, 1));
-  if (medial >= 1 && medial <= 3) items.push_back(alphabet.mid(medial + 21, 1));
-  if (final >= 1 && final <= 12) items.push_back(alphabet.mid(final + 24, 1));
-  const std::size_t n = items.size();
-  if (n == 0) return;
-
-  std::vector<double> tops;
-  double markTop = 0;
-  switch (n) {
-  case 1: tops = {y + h}; markTop = y + h / 2; break;
-  case 2: tops = {y + h / 2, y + 1.5 * h}; markTop = y + h; break;
-  case 3: tops = {y, y + h, y + 2 * h}; markTop = y + 1.5 * h; break;
-  default: tops = {y, y + 0.6 * h, y + 1.4 * h, y + 2.2 * h}; break;
+  for (const PhoneTextItem &item : LayoutZhuyin(x, y, initial, medial, final, tone, h, w, size)) {
+    surface.CurrentX = item.x;
+    surface.CurrentY = item.y;
+    surface.Print(item.text);
   }
-  for (std::size_t k = 0; k < n; ++k) printAt(surface, x, tops[k], items[k]);
-  if (tone >= 1 && tone <= 3) printAt(surface, x + 0.7 * w, markTop, alphabet.mid(36 + tone, 1));
 }
 
 } // namespace edu

@@ -31,19 +31,10 @@ QPointer<EduMusic> g_music;
 
 } // namespace
 
-QString EduMusic::SongFolderSetting() {
-  return GetSetting(QStringLiteral("_share"), QStringLiteral("Midi"), QStringLiteral("Path"),
-                    AppPath() + QStringLiteral("\\..\\_share\\midi"));
-}
-
 EduMusic::EduMusic(MciDevice *device, Random *random, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::MSWindowsFixedSizeDialogHint),
-      device_(device), random_(random ? random : &ProgramRandom()) {
-  if (!device_) {
-    ownDevice_ = std::make_unique<MidiSequencer>();
-    device_ = ownDevice_.get();
-  }
+      service_(new MusicService(device, random, this)) {
   setWindowTitle(QStringLiteral("背景音樂設定"));
   setModal(true);
 
@@ -83,105 +74,28 @@ EduMusic::EduMusic(MciDevice *device, Random *random, QWidget *parent)
   connect(cmdOk, &QPushButton::clicked, this, &EduMusic::onOk);
   connect(filSongs, &QListWidget::itemDoubleClicked, this, &EduMusic::onOk);
 
-  timMusic_ = new QTimer(this);
-  timMusic_->setInterval(200);
-  connect(timMusic_, &QTimer::timeout, this, &EduMusic::loopTick);
-
-  mode_ = 1;
-  folder_ = SongFolderSetting();
-  pointListAt(folder_);
+  showSongList();
 }
 
-EduMusic::~EduMusic() { device_->command(QStringLiteral("Close")); }
+// The service is a child of the dialog: deleting it closes the device.
+EduMusic::~EduMusic() = default;
 
-void EduMusic::pointListAt(const QString &folder) {
+void EduMusic::showSongList() {
   filSongs->clear();
-  filSongs->addItems(Dir(folder, QStringLiteral("*.Mid")));
+  filSongs->addItems(service_->songList());
 }
 
-QStringList EduMusic::songList() const {
-  QStringList names;
-  for (int i = 0; i < filSongs->count(); ++i) names << filSongs->item(i)->text();
-  return names;
-}
-
-bool EduMusic::loopTimerActive() const { return timMusic_->isActive(); }
-
-void EduMusic::startSong() {
-  device_->command(QStringLiteral("Stop"));
-  device_->setFileName(song_);
-  // A missing file or one that is not a song plays nothing; the game goes on.
-  if (device_->command(QStringLiteral("Open")) && device_->command(QStringLiteral("Play")))
-    timMusic_->start();
-  else
-    timMusic_->stop();
-}
-
-void EduMusic::PlayNewMusic() {
-  switch (mode_) {
-  case 0:
-    device_->command(QStringLiteral("Stop"));
-    timMusic_->stop();
-    break;
-  case 1: {
-    device_->command(QStringLiteral("Stop"));
-    folder_ = SongFolderSetting();
-    // The list is read anew, so it always holds the songs of the folder just read.
-    pointListAt(folder_);
-    const int count = filSongs->count();
-    const int i = int(float(count) * random_->next());
-    if (i < 0 || i >= count) {        // no song in the folder: silence
-      timMusic_->stop();
-      break;
-    }
-    song_ = JoinPath(folder_, filSongs->item(i)->text());
-    startSong();
-    break;
-  }
-  case 2:
-    startSong();
-    break;
-  default:
-    break;
-  }
-}
-
-void EduMusic::StopMusic() {
-  device_->command(QStringLiteral("Stop"));
-  timMusic_->stop();
-}
-
-void EduMusic::ChangeMode() {
-  if (mode_ != 0) {
-    mode_ = 0;
-    StopMusic();
-  } else {
-    mode_ = 1;
-    PlayNewMusic();
-  }
-}
-
-void EduMusic::RePlayMusic() {
-  if (mode_ == 0) return;
-  device_->command(QStringLiteral("play"));
-  timMusic_->start();
-}
-
-void EduMusic::loopTick() {
-  if (mode_ == 0) return;             // nothing restarts a song once music is off
-  const int64_t len = device_->length();
-  if (len <= 0 || device_->position() < len) return;
-  device_->command(QStringLiteral("stop"));
-  device_->setFrom(0);
-  device_->command(QStringLiteral("Play"));
-}
+// The dialog's list is filled from the service's each time the dialog opens.
+QStringList EduMusic::songList() const { return service_->songList(); }
 
 void EduMusic::selectMusic() {
-  folder_ = SongFolderSetting();
-  pointListAt(folder_);
+  service_->readSongFolder();
+  showSongList();
   // The song chosen before stays marked, so 確定 keeps it.
+  const QString folder = service_->MusicFolder();
   for (int i = 0; i < filSongs->count(); ++i)
-    if (JoinPath(folder_, filSongs->item(i)->text()) == song_) filSongs->setCurrentRow(i);
+    if (JoinPath(folder, filSongs->item(i)->text()) == service_->MusicSong())
+      filSongs->setCurrentRow(i);
   if (QWidget *owner = QApplication::activeWindow(); owner && owner != this) {
     // Centred on its owner, and kept with it rather than in the task bar.
     winId();
@@ -193,25 +107,25 @@ void EduMusic::selectMusic() {
 }
 
 void EduMusic::onNone() {
-  mode_ = 0;
+  service_->setMusicMode(0);
   filSongs->hide();
-  device_->command(QStringLiteral("Stop"));
+  service_->device().command(QStringLiteral("Stop"));
 }
 
 void EduMusic::onAuto() {
-  mode_ = 1;
+  service_->setMusicMode(1);
   filSongs->hide();
 }
 
 void EduMusic::onSelf() {
-  mode_ = 2;
+  service_->setMusicMode(2);
   filSongs->show();
 }
 
 void EduMusic::onOk() {
   // 確定 without a song marked keeps the song chosen before (none: silence in this mode).
-  if (mode_ == 2 && filSongs->currentItem() && filSongs->currentItem()->isSelected())
-    song_ = JoinPath(folder_, filSongs->currentItem()->text());
+  if (service_->MusicMode() == 2 && filSongs->currentItem() && filSongs->currentItem()->isSelected())
+    service_->setMusicSong(JoinPath(service_->MusicFolder(), filSongs->currentItem()->text()));
   accept();
 }
 

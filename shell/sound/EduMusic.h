@@ -6,13 +6,12 @@
 #include <QDialog>
 #include <QString>
 #include <QStringList>
-#include <memory>
+#include "shell/sound/MusicService.h"
 
 class QRadioButton;
 class QListWidget;
 class QPushButton;
 class QGroupBox;
-class QTimer;
 
 namespace edu {
 
@@ -29,31 +28,32 @@ public:
   ~EduMusic() override;   // unloading closes the device
 
   // Starts the song for the current mode (mode 0 only stops).
-  void PlayNewMusic();
+  void PlayNewMusic() { service_->PlayNewMusic(); }
   // Stops the song and the loop timer; the mode stays.
-  void StopMusic();
+  void StopMusic() { service_->StopMusic(); }
   // Mode other than 0: mode 0 and StopMusic; mode 0: mode 1 and PlayNewMusic.
-  void ChangeMode();
+  void ChangeMode() { service_->ChangeMode(); }
   // Reads the song folder anew and shows the dialog modally; the choice takes effect at the
   // next PlayNewMusic.
   void selectMusic();
   // Unless the mode is 0: plays on and switches the loop timer on.
-  void RePlayMusic();
+  void RePlayMusic() { service_->RePlayMusic(); }
 
-  int MusicMode() const { return mode_; }
-  QString MusicFolder() const { return folder_; }
-  QString MusicSong() const { return song_; }
+  int MusicMode() const { return service_->MusicMode(); }
+  QString MusicFolder() const { return service_->MusicFolder(); }
+  QString MusicSong() const { return service_->MusicSong(); }
   QStringList songList() const;          // the file names the list holds, in its order
-  bool loopTimerActive() const;
-  MciDevice &device() { return *device_; }
+  bool loopTimerActive() const { return service_->loopTimerActive(); }
+  MciDevice &device() { return service_->device(); }
+  MusicService &service() { return *service_; }
 
   // The loop timer's handler (every 200 ms while a song plays): restarts the song from its
   // beginning when the position has reached the length.
-  void loopTick();
+  void loopTick() { service_->loopTick(); }
 
   // The song folder from the settings (application "_share", section "Midi", key "Path";
   // default the program's folder followed by "\..\_share\midi").
-  static QString SongFolderSetting();
+  static QString SongFolderSetting() { return MusicService::SongFolderSetting(); }
 
   // The dialog's controls (tests drive them like a player would).
   QGroupBox *fraMode = nullptr;       // "音樂發出方式"
@@ -64,20 +64,13 @@ public:
   QPushButton *cmdOk = nullptr;       // "確定"
 
 private:
-  void pointListAt(const QString &folder);
-  void startSong();
+  void showSongList();
   void onNone();
   void onAuto();
   void onSelf();
   void onOk();
 
-  std::unique_ptr<MciDevice> ownDevice_;
-  MciDevice *device_ = nullptr;
-  Random *random_ = nullptr;
-  QTimer *timMusic_ = nullptr;
-  int mode_ = 1;
-  QString folder_;
-  QString song_;
+  MusicService *service_ = nullptr;
 };
 
 // The program's music service, created hidden at first use and unloaded when the program ends.

@@ -1,4 +1,5 @@
 #include "games/codebreak/rules/CodeGame.h"
+#include "shell/basgame/BasGame.h"
 #include <algorithm>
 
 namespace codebreak {
@@ -25,6 +26,21 @@ Settings LevelSettings(int level) {
     case 2: return {5, 8, 15, 2};
     default: return {4, 4, 99, 0};
   }
+}
+
+std::array<int16_t, 10> PickPictures(int setSize, int m, edu::Random &random) {
+  std::array<int16_t, 10> map{};
+  const int n = std::clamp(setSize, 1, int(map.size()));
+  edu::RandomPick(map, int16_t(n), int16_t(std::clamp(m, 1, n)), true, random);
+  return map;
+}
+
+void CodeGame::newGame(int n, int m, int limit, edu::Random &random) {
+  std::array<int16_t, MaxSymbols> code{};
+  m = std::clamp(m, 1, MaxSymbols);
+  n = std::clamp(n, 1, m);
+  edu::RandomPick(code, int16_t(m), int16_t(n), true, random);
+  newGame(n, m, limit, code);
 }
 
 void CodeGame::newGame(int n, int m, int limit, const std::array<int16_t, MaxSymbols> &code) {

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace edu { class Random; }
+
 namespace codebreak {
 
 // Symbol sets (PicType): 0 colours, 1 digits, 2 trigrams.
@@ -23,6 +25,10 @@ struct Settings {
 };
 Settings LevelSettings(int level);   // 0 "初級", 1 "中級", 2 "高級"
 
+// The pictures on show: entry s (s < m) is the picture of the set (0-based) that symbol s
+// shows; m distinct pictures of the set's setSize, in random order.
+std::array<int16_t, 10> PickPictures(int setSize, int m, edu::Random &random);
+
 class CodeGame {
 public:
   enum class Phase { None, Rule, Playing, Ended };
@@ -33,6 +39,8 @@ public:
   // (positions 0..n-1, distinct symbol indices of 0..m-1). Starts in the rule display with one
   // empty row. n is brought down to m when it is larger (a code needs n <= m).
   void newGame(int n, int m, int limit, const std::array<int16_t, MaxSymbols> &code);
+  // The same with a code of n distinct symbols of 0..m-1 drawn with the random generator.
+  void newGame(int n, int m, int limit, edu::Random &random);
   // End of the rule display: the first row takes drops.
   void run();
 

@@ -1,5 +1,8 @@
 #include "games/codebreak/rules/CodeGame.h"
+#include "platform/Random.h"
 #include <gtest/gtest.h>
+#include <set>
+#include <tuple>
 
 using codebreak::CodeGame;
 using Drop = CodeGame::DropResult;
@@ -190,4 +193,37 @@ TEST(CodeBreakRules, AnswerTextAndTooManyHiddenSymbols) {
   EXPECT_EQ(g.ansCount(), 4) << "a code cannot hide more symbols than are on show";
   EXPECT_FALSE(g.showsPresent());
   EXPECT_EQ(g.answerText(), "4,4,0,1,2,3");
+}
+
+TEST(CodeBreakRules, CodesAndPicturesDrawnWithAFixedGenerator) {
+  for (const auto &[n, m, set] : {std::tuple{4, 4, 7}, std::tuple{4, 7, 10}, std::tuple{5, 8, 8},
+                                  std::tuple{6, 10, 10}, std::tuple{3, 4, 7}}) {
+    edu::Random a, b;
+    a.setState(12345);
+    b.setState(12345);
+    const auto pics = codebreak::PickPictures(set, m, a);
+    EXPECT_EQ(pics, codebreak::PickPictures(set, m, b)) << "same state, same pictures";
+    std::set<int> seen(pics.begin(), pics.begin() + m);
+    EXPECT_EQ(int(seen.size()), m);
+    EXPECT_GE(*seen.begin(), 0);
+    EXPECT_LT(*seen.rbegin(), set);
+
+    CodeGame g, h;
+    g.newGame(n, m, 99, a);
+    h.newGame(n, m, 99, b);
+    EXPECT_EQ(g.answerText(), h.answerText());
+    std::set<int> code;
+    for (int p = 0; p < n; ++p) code.insert(g.code(p));
+    EXPECT_EQ(int(code.size()), n) << g.answerText().toStdString();
+    EXPECT_GE(*code.begin(), 0);
+    EXPECT_LT(*code.rbegin(), m);
+    EXPECT_TRUE(g.answerText().startsWith(QStringLiteral("%1,%2,").arg(n).arg(m)));
+  }
+  // Level 0 hides all four colours on show: the code is an order of 0..3.
+  edu::Random r;
+  CodeGame g;
+  g.newGame(4, 4, 99, r);
+  std::set<int> code;
+  for (int p = 0; p < 4; ++p) code.insert(g.code(p));
+  EXPECT_EQ(code, (std::set<int>{0, 1, 2, 3}));
 }

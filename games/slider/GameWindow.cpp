@@ -1,0 +1,411 @@
+#include "games/slider/GameWindow.h"
+#include "games/slider/EndWindow.h"
+#include "platform/App.h"
+#include "platform/Controls.h"
+#include "platform/Dialogs.h"
+#include "platform/DragDrop.h"
+#include "platform/Fonts.h"
+#include "platform/Paths.h"
+#include "resources/buttons/Buttons.h"
+#include "resources/slider/SliderPictures.h"
+#include "shell/help/Help.h"
+#include "shell/phone/Phone.h"
+#include "shell/phone/PrintPhone.h"
+#include "shell/reg/Reg.h"
+#include "shell/sound/BasSound.h"
+#include "shell/sound/EduMusic.h"
+#include "shell/topten/TopTen.h"
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QTimer>
+#include <cmath>
+
+namespace slider {
+
+namespace {
+
+constexpr double BoardLeft = 444, BoardTop = 1512, BoardWidth = 3615, BoardHeight = 4512;
+const QColor IdleCell = edu::RGBColor(0x808080);
+const QColor LitCell = edu::RGBColor(0xFFFFFF);
+
+// The sounds of a move, played by the shell's players.
+class WindowSounds : public MoveSounds {
+public:
+  void PlayClick() override { edu::PlayClick(); }
+  void PlayWin(int16_t n) override { edu::PlayWin(n); }
+};
+
+QString ColorCss(unsigned bgr) { return edu::RGBColor(bgr).name(); }
+
+Picture PictureOf(Kind k) {
+  switch (k) {
+  case Kind::Big: return Picture::Dragon;
+  case Kind::Vertical: return Picture::Vertical;
+  case Kind::Horizontal: return Picture::Horizontal;
+  default: return Picture::Soldier;
+  }
+}
+
+} // namespace
+
+GameWindow::GameWindow(QWidget *parent) : QWidget(parent) {
+  setWindowTitle(QStringLiteral("困龍關"));
+  setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+  setFocusPolicy(Qt::StrongFocus);
+  levelFile = edu::JoinPath(edu::AppPath(), QStringLiteral("\\KPZ.INI"));
+  edu::SetButtonProgram(QStringLiteral("slider"));
+  createControls();
+  resize(640, 480);
+  layOutControls();
+}
+
+GameWindow::~GameWindow() = default;
+
+void GameWindow::createControls() {
+  lblTitle = new QLabel(QStringLiteral("困龍關"), this);
+  lblTitle->setAlignment(Qt::AlignCenter);
+  lblTitle->setStyleSheet(QStringLiteral("QLabel { color: %1; background: %2; border: 1px solid black; }")
+                              .arg(ColorCss(0xFF), ColorCss(0x8080)));
+
+  Shape1 = new QFrame(this);
+  Shape1->setStyleSheet(QStringLiteral("QFrame { background: #5c3d1e; border: 1px solid black; }"));
+  Shape1->hide();
+
+  picMain = new edu::PictureBox(this);
+  picMain->BackColor = QColor(212, 208, 200);
+  picMain->Cls();
+
+  auto makePiece = [&](int p) {
+    auto *piece = new edu::ImageControl(picMain);
+    piece->setStretch(true);
+    piece->setIndex(IndexInKind(p));
+    piece->setProperty("Tag", QString::number(p));
+    connect(piece, &edu::ImageControl::mouseDown, this,
+            [this, piece](int, int, int, double x, double y) { pieceDown(piece, x, y); });
+    connect(piece, &edu::ImageControl::dragDrop, this, [this, piece](QWidget *, double, double) { dropOnPiece(piece); });
+    return piece;
+  };
+  shuai = makePiece(0);
+  for (int i = 0; i < 4; ++i) Jian[i] = makePiece(1 + i);
+  for (int i = 0; i < 4; ++i) Heng[i] = makePiece(5 + i);
+  for (int i = 0; i < 10; ++i) Bin[i] = makePiece(9 + i);
+  for (int k = 0; k < 2; ++k) {
+    auto *cell = new edu::PictureBox(picMain);
+    cell->BackColor = IdleCell;
+    cell->Cls();
+    connect(cell, &edu::PictureBox::dragDrop, this, [this, k](QWidget *source, double, double) { dropOnEmpty(k, source); });
+    connect(cell, &edu::PictureBox::dragOver, this, [](QWidget *source, double, double, int state) {
+      if (source && state != 1) source->setCursor(Qt::ArrowCursor);
+    });
+    lblNULL[k] = cell;
+  }
+  connect(picMain, &edu::PictureBox::dragDrop, this, [this](QWidget *, double, double) { ClearTargets(); });
+
+  picLevel = new edu::PictureBox(this);
+  picLevel->BackColor = edu::RGBColor(0xFFC0C0);
+  picLevel->ForeColor = edu::RGBColor(0xFF);
+  picLevel->Cls();
+  connect(picLevel, &edu::PictureBox::dragDrop, this, [this](QWidget *, double, double) { ClearTargets(); });
+
+  lblStep = new QLabel(QStringLiteral("0"), this);
+  lblStep->setAlignment(Qt::AlignCenter);
+  lblStep->setStyleSheet(QStringLiteral("QLabel { color: %1; background: %2; }").arg(ColorCss(0xFF0000), ColorCss(0xFFFF)));
+
+  lblScore = new QLabel(QStringLiteral("0"), this);
+  lblScore->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  lblScore->setStyleSheet(QStringLiteral("QLabel { color: black; background: %1; border: 1px solid black; }").arg(ColorCss(0x80C0FF)));
+
+  picCtrl = new edu::PictureBox(this);
+  picCtrl->BackColor = Qt::black;
+  picCtrl->Cls();
+  connect(picCtrl, &edu::PictureBox::mouseMove, this, [this](int, int, double, double) { ShowButtonCaption(0); });
+  connect(picCtrl, &edu::PictureBox::dragDrop, this, [this](QWidget *, double, double) { ClearTargets(); });
+  for (int i = 0; i < 15; ++i) {
+    auto *button = new edu::ImageControl(picCtrl);
+    button->setStretch(true);
+    button->setIndex(i);
+    connect(button, &edu::ImageControl::clicked, this, &GameWindow::BarClick);
+    connect(button, &edu::ImageControl::mouseMove, this, [this](int index, int, int, double, double) { ShowButtonCaption(index + 1); });
+    connect(button, &edu::ImageControl::dragDrop, this, [this](QWidget *, double, double) { ClearTargets(); });
+    imgCtrl[i] = button;
+    BarCaption[i] = edu::ButtonCaption(901 + i);
+  }
+  lblDesign = new QLabel(QStringLiteral("設計模式"), picCtrl);
+  lblDesign->setWordWrap(true);
+  lblDesign->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  lblDesign->setAttribute(Qt::WA_TranslucentBackground);
+  lblDesign->setStyleSheet(QStringLiteral("QLabel { color: %1; background: transparent; }").arg(ColorCss(0xFF)));
+  lblDesign->hide();
+  for (int g = 0; g < 20; ++g) {
+    auto *square = new QFrame(picCtrl);
+    square->setStyleSheet(QStringLiteral("QFrame { background: white; border: 1px solid black; }"));
+    square->hide();
+    shpDesign[g] = square;
+  }
+
+  tmrDemo = new QTimer(this);
+  tmrDemo->setInterval(750);
+}
+
+QRectF GameWindow::designRect(double left, double top, double width, double height) const {
+  const double s = scale_.scale();
+  return QRectF(scale_.offset().x() / s + left / edu::TwipsPerPixel, scale_.offset().y() / s + top / edu::TwipsPerPixel,
+                width / edu::TwipsPerPixel, height / edu::TwipsPerPixel);
+}
+
+void GameWindow::layOutControls() {
+  scale_ = edu::DesignScale(QSizeF(DesignWidthTwips, DesignHeightTwips), size());
+  const double s = scale_.scale();
+  auto font = [&](const QString &family, double points, bool bold) {
+    QFont f = edu::MakeFont(family, points, bold);
+    f.setPixelSize(std::max(1, int(std::lround(scale_.fontPixels(points)))));
+    return f;
+  };
+
+  lblTitle->setGeometry(scale_.rect(480, 480, 3588, 816));
+  lblTitle->setFont(font(QStringLiteral("標楷體"), 36, true));
+  Shape1->setGeometry(scale_.rect(444, 1500, 3624, 4548));
+  picMain->setDesignGeometry(designRect(BoardLeft, BoardTop, BoardWidth, BoardHeight), s);
+  picMain->setScaleTwips();
+  picMain->Cls();
+  picLevel->setDesignGeometry(designRect(4680, 1080, 732, 2052), s);
+  picLevel->setScaleTwips();
+  lblStep->setGeometry(scale_.rect(4548, 4440, 792, 372));
+  lblStep->setFont(font(QStringLiteral("MS Sans Serif"), 13.8, true));
+  lblScore->setGeometry(scale_.rect(4344, 5568, 1212, 576));
+  lblScore->setFont(font(QStringLiteral("標楷體"), 12, true));
+
+  picCtrl->setDesignGeometry(designRect(5916, 480, 3240, 6288), s);
+  picCtrl->setScale(0, 0, 3240 / BarTwipsPerPixel, 6288 / BarTwipsPerPixel);
+  const double barPx = BarTwipsPerPixel / edu::TwipsPerPixel;   // design pixels per bar pixel
+  for (int i = 0; i < 15; ++i) {
+    const double left = (i / 5) * 85 + 10, top = (i % 5) * 85 + 10;
+    imgCtrl[i]->setDesignGeometry(QRectF(left * barPx, top * barPx, 80 * barPx, 80 * barPx), s);
+    imgCtrl[i]->setPicture(edu::ButtonPicture(101 + i, s * barPx));
+  }
+  auto inPanel = [&](double l, double t, double w, double h) {
+    const double k = s / edu::TwipsPerPixel;
+    return QRect(int(std::lround(l * k)), int(std::lround(t * k)), int(std::lround(w * k)), int(std::lround(h * k)));
+  };
+  lblDesign->setGeometry(inPanel(120, 1680, 972, 3972));
+  lblDesign->setFont(font(QStringLiteral("標楷體"), 48, true));
+  for (int g = 0; g < 20; ++g) shpDesign[g]->setGeometry(inPanel(240 + (g % 4) * 132, 480 + (g / 4) * 132, 132, 132));
+
+  // The pictures, drawn for the size they are shown at.
+  const QSize cell(int(std::lround(scale_.px(CellWidth))), int(std::lround(scale_.px(CellHeight))));
+  for (int p = 0; p < PieceCount; ++p) {
+    const Kind k = KindOf(p);
+    PieceControl(p)->setPicture(RenderPicture(PictureOf(k), QSize(cell.width() * WidthOf(k), cell.height() * HeightOf(k))));
+  }
+  background_ = RenderPicture(Picture::Background, size());
+
+  ShowBoard();
+  DrawPassName();
+  const int hover = lastHover_;
+  lastHover_ = -1;
+  ShowButtonCaption(hover);
+}
+
+void GameWindow::resizeEvent(QResizeEvent *) { layOutControls(); }
+
+void GameWindow::paintEvent(QPaintEvent *) {
+  QPainter p(this);
+  p.fillRect(rect(), edu::RGBColor(0xC0C0C0));
+  p.drawImage(rect(), background_);
+  // shpBorder: a dotted red frame with curved corners, sized to the window.
+  const double pen = 5 * scale_.scale();
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(edu::RGBColor(0xFF), pen, Qt::DotLine));
+  p.setBrush(Qt::NoBrush);
+  const QRectF frame(0, 0, width() + scale_.px(100), height() - scale_.px(100));
+  const double radius = 12 * scale_.scale();
+  p.drawRoundedRect(frame.adjusted(pen / 2, pen / 2, -pen / 2, -pen / 2), radius, radius);
+}
+
+edu::ImageControl *GameWindow::PieceControl(int p) const {
+  switch (KindOf(p)) {
+  case Kind::Big: return shuai;
+  case Kind::Vertical: return Jian[p - 1];
+  case Kind::Horizontal: return Heng[p - 5];
+  case Kind::Soldier: return Bin[p - 9];
+  case Kind::None: break;
+  }
+  return nullptr;
+}
+
+int GameWindow::PieceOf(const QWidget *control) {
+  if (!control) return -1;
+  const QVariant tag = control->property("Tag");
+  bool ok = false;
+  const int p = tag.toString().toInt(&ok);
+  return ok && IsPiece(p) ? p : -1;
+}
+
+void GameWindow::ShowBoard() {
+  const double s = scale_.scale();
+  const double cw = CellWidth / edu::TwipsPerPixel, ch = CellHeight / edu::TwipsPerPixel;
+  for (int p = 0; p < PieceCount; ++p) {
+    edu::ImageControl *piece = PieceControl(p);
+    const Cell at = play.board.pos[p];
+    const Kind k = KindOf(p);
+    piece->setDesignGeometry(QRectF(at.c * cw, at.r * ch, WidthOf(k) * cw, HeightOf(k) * ch), s);
+    piece->setVisible(play.board.visible[p]);
+  }
+  for (int k = 0; k < 2; ++k) {
+    const Cell at = play.board.empty[k];
+    lblNULL[k]->setDesignGeometry(QRectF(at.c * cw, at.r * ch, cw, ch), s);
+    const QColor colour = play.lit[k] ? LitCell : IdleCell;
+    if (lblNULL[k]->BackColor != colour) {
+      lblNULL[k]->BackColor = colour;
+    }
+    lblNULL[k]->Cls();
+  }
+  lblStep->setText(QString::number(play.StepsTaken));
+  lblScore->setText(play.ScoreText);
+}
+
+void GameWindow::DrawPassName() {
+  picLevel->Cls();
+  picLevel->SetFontSize(18);
+  picLevel->SetFontName(QStringLiteral("標楷體"));
+  const QString &name = play.level.PassName;
+  const double y = (picLevel->ScaleHeight() - name.size() * 360.0) / 2;
+  edu::PrintPhoneV(*picLevel, name, 24, y);
+}
+
+void GameWindow::ShowButtonCaption(int hover) {
+  if (hover == lastHover_) return;
+  picCtrl->Cls();
+  if (hover >= 1 && hover <= 15) {
+    picCtrl->SetFontSize(28);
+    picCtrl->ForeColor = edu::RGBColor(0xFFFF);
+    const double y = picCtrl->ScaleHeight() - 80;   // the height of imgCtrl(0)
+    edu::PrintPhone(*picCtrl, BarCaption[hover - 1], picCtrl->ScaleWidth() / 4, y);
+  }
+  lastHover_ = hover;
+}
+
+void GameWindow::Load() {
+  edu::frmReg().ShowModal();
+  edu::LoadPhone(QString());
+  edu::ShowProgramWindow(this);
+  edu::TopTen().LoadScore(QStringLiteral("W47"));
+  play.level.ReadLevelFile(levelFile);
+  play.GameOn = false;
+  CellWidth = 900;   // the size of Bin(0) in the layout
+  CellHeight = 900;
+  StartLevel(-3);
+  play.GameOn = true;
+}
+
+bool GameWindow::StartLevel(int n) {
+  Play next = play;
+  if (!next.StartLevel(n)) {
+    edu::MsgBox(QStringLiteral("這一局的資料有錯誤，不能開始。"), edu::MsgButtons::Ok, edu::MsgIcon::Exclamation,
+                QStringLiteral("困龍關"), this);
+    return false;
+  }
+  edu::Music().PlayNewMusic();
+  play = std::move(next);
+  ShowBoard();
+  DrawPassName();
+  return true;
+}
+
+bool GameWindow::LayOutLevel(int n) {
+  if (!play.LayOutLevel(n)) return false;
+  ShowBoard();
+  DrawPassName();
+  return true;
+}
+
+void GameWindow::ClearTargets() {
+  play.ClearTargets();
+  ShowBoard();
+}
+
+void GameWindow::pieceDown(edu::ImageControl *piece, double x, double y) {
+  const int p = PieceOf(piece);
+  if (p < 0) return;
+  if (KindOf(p) != Kind::Big) piece->setCursor(Qt::SizeAllCursor);
+  if (!play.Press(p)) return;
+  ShowBoard();
+  const double s = scale_.scale();
+  edu::BeginDrag(piece, QPoint(int(std::lround(x * s)), int(std::lround(y * s))));
+}
+
+void GameWindow::dropOnEmpty(int k, QWidget *source) {
+  const int p = PieceOf(source);
+  if (source) source->unsetCursor();
+  if (p < 0) {
+    ClearTargets();
+    return;
+  }
+  WindowSounds sounds;
+  const Play::MoveResult r = play.Drop(p, k, sounds);
+  ShowBoard();
+  if (r.won) WinGame();
+}
+
+void GameWindow::dropOnPiece(QWidget *target) {
+  if (target) target->unsetCursor();
+  ClearTargets();
+}
+
+void GameWindow::WinGame() {
+  edu::PlayWin(5);
+  {
+    EndWindow end(this, scale_.px(1));
+    const QRect at = scale_.rect(2088, 1620, 0, 0);
+    end.move(mapToGlobal(at.topLeft()));
+    end.exec();
+  }
+  play.Win();
+  ShowBoard();
+  edu::TopTen().ModifyScore(play.FinalScore);
+  emit gameWon(play.FinalScore);
+}
+
+void GameWindow::UndoMove() {
+  play.UndoMove();
+  ShowBoard();
+}
+
+void GameWindow::BarClick(int i) {
+  switch (i) {
+  case 0: StartLevel(-1); break;
+  case 1: StartLevel(-2); break;
+  case 2: StartLevel(-3); break;
+  case 5: edu::eduHelp().ShowHelp(edu::JoinPath(edu::AppPath(), QStringLiteral("\\help.htm")), QString()); break;
+  case 6: edu::TopTen().ShowOnly(); break;
+  case 9: edu::Music().selectMusic(); break;
+  case 10: edu::NoSound = !edu::NoSound; break;
+  case 11: close(); break;
+  case 14: UndoMove(); break;
+  default: break;   // 3 custom levels, 4 demonstration, 7 save, 8 load, 12 designer, 13 print
+  }
+}
+
+void GameWindow::keyPressEvent(QKeyEvent *e) {
+  bool won = false;
+  if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) won = play.KeyPress(13);
+  else if (e->key() == Qt::Key_Escape) play.KeyPress(27);
+  else
+    for (QChar ch : e->text()) won = play.KeyPress(ch.unicode()) || won;
+  if (won) WinGame();
+}
+
+void GameWindow::closeEvent(QCloseEvent *e) {
+  // Every other window goes with this one, the last made first.
+  const QWidgetList windows = QApplication::topLevelWidgets();
+  for (auto it = windows.crbegin(); it != windows.crend(); ++it)
+    if (*it != this && (*it)->isVisible()) (*it)->close();
+  edu::UnloadMusic();
+  e->accept();
+}
+
+} // namespace slider

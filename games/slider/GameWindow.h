@@ -1,0 +1,113 @@
+#pragma once
+// frmGame "困龍關": the puzzle's window. It fills the screen with the title, the board and its
+// pieces, the level name, the move counter, the running score and a black panel of fifteen
+// picture buttons of its own. Events become calls on the game (rules/Play.h); the window
+// then shows the state.
+#include "games/slider/rules/Play.h"
+#include "platform/Design.h"
+#include <QImage>
+#include <QWidget>
+#include <array>
+
+class QFrame;
+class QLabel;
+class QTimer;
+
+namespace edu {
+class ImageControl;
+class PictureBox;
+} // namespace edu
+
+namespace slider {
+
+// The layout's design size and its places, in twips.
+constexpr double DesignWidthTwips = 9600;
+constexpr double DesignHeightTwips = 7200;
+// The bar panel is measured in pixels of 12 twips each: three columns of 80-pixel buttons,
+// 85 pixels apart, fill its 3240 twips.
+constexpr double BarTwipsPerPixel = 12;
+
+class GameWindow : public QWidget {
+  Q_OBJECT
+public:
+  explicit GameWindow(QWidget *parent = nullptr);
+  ~GameWindow() override;
+
+  // The load handler: the questionnaire, the Zhuyin tables, the maximised window, the top-ten
+  // key, the custom levels, and the first game on the hardest level.
+  void Load();
+
+  // The game in hand.
+  Play play;
+  // The custom-level file (KPZ.INI beside the program).
+  QString levelFile;
+
+  // Controls.
+  QLabel *lblTitle = nullptr;
+  edu::PictureBox *picMain = nullptr;     // the board
+  QFrame *Shape1 = nullptr;               // stands for the board in design mode
+  edu::PictureBox *picLevel = nullptr;    // the level name
+  QLabel *lblStep = nullptr;
+  QLabel *lblScore = nullptr;
+  edu::PictureBox *picCtrl = nullptr;     // the bar panel
+  std::array<edu::ImageControl *, 15> imgCtrl{};
+  QLabel *lblDesign = nullptr;
+  std::array<QFrame *, 20> shpDesign{};
+  QTimer *tmrDemo = nullptr;
+  edu::ImageControl *shuai = nullptr;
+  std::array<edu::ImageControl *, 4> Jian{};
+  std::array<edu::ImageControl *, 4> Heng{};
+  std::array<edu::ImageControl *, 10> Bin{};
+  std::array<edu::PictureBox *, 2> lblNULL{};
+
+  std::array<QString, 15> BarCaption;
+  // The cell size in twips (the size of Bin(0)).
+  double CellWidth = 900, CellHeight = 900;
+
+  // The control of a piece number, and the piece number of a control (its Tag); -1 for none.
+  edu::ImageControl *PieceControl(int p) const;
+  static int PieceOf(const QWidget *control);
+
+  // A new game on level n; false (the game under way goes on) when the level is refused.
+  bool StartLevel(int n);
+  // Puts level n on the board (for the demonstration and printing as well).
+  bool LayOutLevel(int n);
+  void ClearTargets();
+  void WinGame();
+  void UndoMove();
+  void DrawPassName();
+  // Shows the game's state: the pieces and empty cells where the board has them, the lit
+  // cells white, the move counter and the score label.
+  void ShowBoard();
+  // The bar's dispatch and its hover caption.
+  void BarClick(int i);
+  void ShowButtonCaption(int hover);
+  int lastHover() const { return lastHover_; }
+
+  // The window's scale: twips of the layout to real pixels.
+  const edu::DesignScale &designScale() const { return scale_; }
+
+signals:
+  // A game was won and its final score handed to the top-ten table.
+  void gameWon(int16_t finalScore);
+
+protected:
+  void resizeEvent(QResizeEvent *) override;
+  void paintEvent(QPaintEvent *) override;
+  void keyPressEvent(QKeyEvent *) override;
+  void closeEvent(QCloseEvent *) override;
+
+private:
+  void createControls();
+  void layOutControls();
+  void pieceDown(edu::ImageControl *piece, double x, double y);
+  void dropOnEmpty(int k, QWidget *source);
+  void dropOnPiece(QWidget *target);
+  QRectF designRect(double left, double top, double width, double height) const;
+
+  edu::DesignScale scale_;
+  int lastHover_ = 0;
+  QImage background_;
+};
+
+} // namespace slider

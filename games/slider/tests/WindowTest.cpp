@@ -1,0 +1,359 @@
+// The puzzle's window driven through its widgets: the layout of a level, lighting and moves
+// by mouse, the score label, the win with its window and the top-ten table, the typed word,
+// the bar's buttons and hover caption, and undo.
+#include "games/slider/EndWindow.h"
+#include "games/slider/GameWindow.h"
+#include "platform/Controls.h"
+#include "platform/Dialogs.h"
+#include "platform/DragDrop.h"
+#include "platform/Settings.h"
+#include "platform/testing/TestSupport.h"
+#include "shell/help/Help.h"
+#include "shell/reg/Reg.h"
+#include "shell/sound/BasSound.h"
+#include "shell/topten/TopTen.h"
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using namespace slider;
+
+namespace {
+
+// Answers the modal windows as a player would: the questionnaire with 確定, the win window by
+// letting its timer run out, the top-ten table with a name and its OK picture.
+class ModalAnswers : public QObject {
+public:
+  ModalAnswers() {
+    timer_.setInterval(5);
+    connect(&timer_, &QTimer::timeout, this, &ModalAnswers::answer);
+    timer_.start();
+  }
+  int endTicks = -1;            // ticks the last win window ran
+  QList<int> hiddenAt;          // countdown values at which its words were hidden
+  int tables = 0;               // top-ten tables answered
+  int questionnaires = 0;
+
+private:
+  void answer() {
+    QWidget *w = QApplication::activeModalWidget();
+    if (!w) return;
+    if (auto *reg = qobject_cast<edu::RegForm *>(w)) {
+      ++questionnaires;
+      reg->cmdOK->click();
+    } else if (auto *end = qobject_cast<EndWindow *>(w)) {
+      endTicks = 0;
+      hiddenAt.clear();
+      while (end->isVisible() && endTicks < 100) {
+        end->tick();
+        ++endTicks;
+        if (end->lblExit->isHidden()) hiddenAt << end->countdown();
+      }
+    } else if (auto *table = qobject_cast<edu::TopTenWindow *>(w)) {
+      ++tables;
+      for (QLineEdit *name : table->txtName)
+        if (!name->isReadOnly()) name->setText(QStringLiteral("小龍"));
+      QTest::mouseClick(table->imgOk, Qt::LeftButton);
+    } else if (auto *help = qobject_cast<edu::HelpWindow *>(w)) {
+      help->cmdOk->click();
+    }
+  }
+  QTimer timer_;
+};
+
+class SliderWindow : public ::testing::Test {
+protected:
+  void SetUp() override {
+    edu::test::ClearSettings();
+    edu::NoSound = false;
+    window = std::make_unique<GameWindow>();
+    window->levelFile = edu::test::NewTempFolder("level") + "/KPZ.INI";
+    window->Load();
+    QApplication::processEvents();
+  }
+  void TearDown() override {
+    edu::CancelDrag();
+    window.reset();
+  }
+
+  // Where a cell of the board is, in picMain's pixels.
+  QRect CellRect(int c, int r, int w = 1, int h = 1) const {
+    const double s = window->designScale().scale();
+    auto at = [&](double twips) { return int(std::lround(twips / 15.0 * s)); };
+    const int l = at(c * 900), t = at(r * 900);
+    return QRect(l, t, at((c + w) * 900) - l, at((r + h) * 900) - t);
+  }
+  QColor CellColour(int k) const { return window->lblNULL[k]->image().pixelColor(2, 2); }
+
+  // A press on a piece, then a drop on empty cell k (or another widget).
+  void PressPiece(QWidget *piece) { QTest::mousePress(piece, Qt::LeftButton, {}, QPoint(5, 5)); }
+  void DropOn(QWidget *target) { edu::DropAt(target, QPoint(3, 3)); }
+  void Move(QWidget *piece, int k) {
+    PressPiece(piece);
+    ASSERT_TRUE(edu::IsDragging());
+    DropOn(window->lblNULL[k]);
+  }
+
+  ModalAnswers answers;
+  std::unique_ptr<GameWindow> window;
+};
+
+TEST_F(SliderWindow, StartsOnTheHardestLevelWithItsWholeLayout) {
+  EXPECT_EQ(answers.questionnaires, 1);
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_TRUE(window->play.GameOn);
+  EXPECT_EQ(window->play.level.PassName, "高級");
+  EXPECT_EQ(window->shuai->geometry(), CellRect(1, 0, 2, 2));
+  EXPECT_EQ(window->Jian[2]->geometry(), CellRect(0, 0, 1, 2));     // piece 3
+  EXPECT_EQ(window->Heng[0]->geometry(), CellRect(1, 2, 2, 1));
+  EXPECT_EQ(window->Bin[0]->geometry(), CellRect(1, 3));
+  EXPECT_EQ(window->lblNULL[0]->geometry(), CellRect(1, 4));
+  EXPECT_EQ(window->lblNULL[1]->geometry(), CellRect(2, 4));
+  EXPECT_EQ(CellColour(0), QColor(128, 128, 128));
+  for (int i = 4; i < 10; ++i) {
+    EXPECT_EQ(window->Bin[i]->property("Tag").toString(), QString::number(9 + i));
+    EXPECT_TRUE(window->Bin[i]->isHidden());
+  }
+  EXPECT_EQ(window->lblStep->text(), "0");
+  EXPECT_EQ(window->lblScore->text(), "0");
+  for (int i = 0; i < 15; ++i) {
+    EXPECT_TRUE(window->imgCtrl[i]->isVisible()) << i;
+    EXPECT_FALSE(window->imgCtrl[i]->picture().isNull()) << i;
+  }
+  EXPECT_EQ(window->BarCaption[11], "離開");
+  EXPECT_EQ(window->BarCaption[14], "反悔");
+  // Buttons three to a row, column by column, 85 bar pixels apart.
+  EXPECT_EQ(window->imgCtrl[1]->x(), window->imgCtrl[0]->x());
+  EXPECT_GT(window->imgCtrl[5]->x(), window->imgCtrl[0]->x());
+  EXPECT_EQ(window->imgCtrl[5]->y(), window->imgCtrl[0]->y());
+  // The level name is drawn in its panel.
+  const QImage name = window->picLevel->image();
+  int red = 0;
+  for (int y = 0; y < name.height(); ++y)
+    for (int x = 0; x < name.width(); ++x) red += name.pixelColor(x, y).red() > 200 && name.pixelColor(x, y).green() < 80;
+  EXPECT_GT(red, 20);
+}
+
+TEST_F(SliderWindow, LevelButtonsLayOutTheirLevels) {
+  QTest::mouseClick(window->imgCtrl[0], Qt::LeftButton);
+  EXPECT_EQ(window->play.level.PassName, "初級");
+  EXPECT_TRUE(window->Jian[0]->isHidden());    // piece 1
+  EXPECT_TRUE(window->Jian[2]->isHidden());    // piece 3
+  EXPECT_FALSE(window->Jian[1]->isHidden());
+  EXPECT_EQ(window->Bin[0]->geometry(), CellRect(0, 2));
+  QTest::mouseClick(window->imgCtrl[1], Qt::LeftButton);
+  EXPECT_EQ(window->play.level.PassName, "中級");
+  EXPECT_TRUE(window->Jian[2]->isHidden());
+  EXPECT_FALSE(window->Jian[0]->isHidden());
+  EXPECT_EQ(window->lblNULL[0]->geometry(), CellRect(1, 4));
+  QTest::mouseClick(window->imgCtrl[2], Qt::LeftButton);
+  EXPECT_EQ(window->play.level.PassName, "高級");
+  EXPECT_FALSE(window->Jian[2]->isHidden());
+}
+
+TEST_F(SliderWindow, APressLightsTheTargetsAndADropMoves) {
+  PressPiece(window->shuai);
+  EXPECT_EQ(CellColour(0), QColor(128, 128, 128));   // the 2 x 2 lights nothing
+  EXPECT_EQ(CellColour(1), QColor(128, 128, 128));
+  DropOn(window->lblNULL[0]);                          // a grey cell: no move
+  EXPECT_EQ(window->shuai->geometry(), CellRect(1, 0, 2, 2));
+  EXPECT_EQ(window->lblStep->text(), "0");
+
+  PressPiece(window->Bin[0]);
+  EXPECT_EQ(CellColour(0), QColor(255, 255, 255));
+  EXPECT_EQ(CellColour(1), QColor(128, 128, 128));
+  EXPECT_EQ(window->Bin[0]->cursor().shape(), Qt::SizeAllCursor);
+  DropOn(window->lblNULL[0]);
+  EXPECT_EQ(window->Bin[0]->geometry(), CellRect(1, 4));
+  EXPECT_EQ(window->lblNULL[0]->geometry(), CellRect(1, 3));
+  EXPECT_EQ(CellColour(0), QColor(128, 128, 128));
+  EXPECT_EQ(window->lblStep->text(), "1");
+  EXPECT_EQ(window->play.steps.StepCount(), 1);
+  EXPECT_EQ(window->play.steps.GetStep(1), (StepRecord{9, Down}));
+
+  // Drops that move nothing: on a piece, on the board's background, on the bar.
+  for (QWidget *target : std::initializer_list<QWidget *>{window->Bin[1], window->picMain, window->picCtrl}) {
+    PressPiece(window->Bin[0]);
+    EXPECT_EQ(CellColour(0), QColor(255, 255, 255));
+    DropOn(target);
+    EXPECT_EQ(CellColour(0), QColor(128, 128, 128));
+    EXPECT_EQ(window->play.DragKind, 0);
+    EXPECT_EQ(window->Bin[0]->geometry(), CellRect(1, 4));
+    EXPECT_EQ(window->lblStep->text(), "1");
+  }
+  EXPECT_EQ(window->play.steps.StepCount(), 1);
+}
+
+TEST_F(SliderWindow, UndoButtonTakesBackTheLastMove) {
+  Move(window->Bin[0], 0);
+  Move(window->Bin[1], 0);       // soldier 10 left into the cell freed
+  EXPECT_EQ(window->Bin[1]->geometry(), CellRect(1, 3));
+  EXPECT_EQ(window->lblStep->text(), "2");
+  QTest::mouseClick(window->imgCtrl[14], Qt::LeftButton);
+  EXPECT_EQ(window->Bin[1]->geometry(), CellRect(2, 3));
+  EXPECT_EQ(window->lblStep->text(), "1");
+  QTest::mouseClick(window->imgCtrl[14], Qt::LeftButton);
+  EXPECT_EQ(window->Bin[0]->geometry(), CellRect(1, 3));
+  EXPECT_EQ(window->lblNULL[0]->geometry(), CellRect(1, 4));
+  EXPECT_EQ(window->lblStep->text(), "0");
+  EXPECT_EQ(window->play.UndoPenalty, 20);
+  QTest::mouseClick(window->imgCtrl[14], Qt::LeftButton);   // nothing left to take back
+  EXPECT_EQ(window->play.UndoPenalty, 20);
+}
+
+TEST_F(SliderWindow, TheScoreLabelAndTheWinOfAMove) {
+  // The 2 x 2 in row 2 with the exit free below it.
+  window->play.level.CustomLevels = {"出口,0,1,2,1,0,0,2,3,0,5,1,0,6,1,1,9,0,2,10,0,3,11,3,2,12,3,3,13,0,4,14,3,4"};
+  ASSERT_TRUE(window->StartLevel(1));
+  EXPECT_EQ(window->play.level.PassName, "出口");
+  window->play.StepsTaken = 20;
+  PressPiece(window->shuai);
+  EXPECT_EQ(CellColour(0), QColor(255, 255, 255));
+  EXPECT_EQ(CellColour(1), QColor(255, 255, 255));
+  DropOn(window->lblNULL[1]);
+  // The down move set the label to 3 x 1500 - 200, then the win replaced it.
+  EXPECT_EQ(answers.endTicks, 59);
+  EXPECT_EQ(answers.hiddenAt, (QList<int>{55, 50, 45, 40, 35, 30, 25, 20, 15, 10, 5}));
+  EXPECT_EQ(answers.tables, 1);
+  EXPECT_EQ(window->play.FinalScore, 5000 - (21 - 30) * 5);
+  EXPECT_EQ(window->lblScore->text(), "5045");
+  EXPECT_EQ(window->shuai->geometry(), CellRect(1, 3, 2, 2));
+  EXPECT_FALSE(window->play.GameOn);
+  EXPECT_EQ(edu::GetSetting("TopRec", "W47", "Score0"), "5045");
+  EXPECT_EQ(edu::GetSetting("TopRec", "W47", "Name0"), "小龍");
+  // After the win a press lights nothing and starts no drag.
+  PressPiece(window->Bin[0]);
+  EXPECT_FALSE(edu::IsDragging());
+}
+
+TEST_F(SliderWindow, TheScoreLabelAfterDownSidewaysAndUpMoves) {
+  window->play.level.CustomLevels = {"t,0,1,0,9,3,0,10,3,1,5,0,2,6,2,2,7,0,3,8,2,3,11,0,4,12,1,4,13,2,4,14,3,4",
+                                     "t,0,1,0,1,0,0,2,3,0,9,0,2,10,3,2,5,0,3,6,2,3,7,0,4,8,2,4"};
+  ASSERT_TRUE(window->StartLevel(1));
+  Move(window->shuai, 0);
+  EXPECT_EQ(window->lblScore->text(), " 50");
+  Move(window->shuai, 1);
+  EXPECT_EQ(window->lblScore->text(), " 100");
+  ASSERT_TRUE(window->StartLevel(2));
+  EXPECT_EQ(window->lblScore->text(), "0");
+  Move(window->shuai, 0);
+  EXPECT_EQ(window->lblScore->text(), " 1500");
+  Move(window->shuai, 0);
+  EXPECT_EQ(window->lblScore->text(), " 1500");
+  EXPECT_EQ(window->lblStep->text(), "2");
+}
+
+TEST_F(SliderWindow, TheTypedWordWinsAtAnyMoment) {
+  Move(window->Bin[0], 0);
+  QTest::keyClicks(window.get(), "leapend");
+  QTest::keyClick(window.get(), Qt::Key_Return);
+  EXPECT_EQ(answers.endTicks, 59);
+  EXPECT_EQ(window->lblScore->text(), "5145");    // one move
+  EXPECT_FALSE(window->play.GameOn);
+  // Any other word, or Esc, empties what was typed.
+  answers.endTicks = -1;
+  QTest::keyClicks(window.get(), "leap");
+  QTest::keyClick(window.get(), Qt::Key_Escape);
+  QTest::keyClicks(window.get(), "end");
+  QTest::keyClick(window.get(), Qt::Key_Return);
+  EXPECT_EQ(answers.endTicks, -1);
+  EXPECT_TRUE(window->play.TypedKeys.isEmpty());
+}
+
+TEST(SliderEndWindow, ClosesAtOnceWhenItsWordsAreClicked) {
+  QWidget owner;
+  EndWindow end(&owner, 0.1);
+  end.show();
+  EXPECT_EQ(end.countdown(), 60);
+  EXPECT_TRUE(end.tmrAutoClose->isActive());
+  EXPECT_EQ(end.tmrAutoClose->interval(), 250);
+  EXPECT_EQ(end.windowTitle(), "困龍關");
+  QTest::mouseClick(end.lblExit, Qt::LeftButton);
+  EXPECT_FALSE(end.isVisible());
+  EXPECT_FALSE(end.tmrAutoClose->isActive());
+  EXPECT_EQ(end.lblExit->text(), "逃命成功");
+}
+
+TEST_F(SliderWindow, HoverCaptionsUnderTheButtons) {
+  auto yellow = [&] {
+    const QImage img = window->picCtrl->image();
+    int n = 0;
+    for (int y = img.height() * 3 / 4; y < img.height(); ++y)
+      for (int x = 0; x < img.width(); ++x) {
+        const QColor c = img.pixelColor(x, y);
+        n += c.red() > 200 && c.green() > 200 && c.blue() < 80;
+      }
+    return n;
+  };
+  EXPECT_EQ(yellow(), 0);
+  QTest::mouseMove(window->imgCtrl[11], QPoint(20, 20));
+  EXPECT_EQ(window->lastHover(), 12);
+  EXPECT_GT(yellow(), 50);
+  const QImage drawn = window->picCtrl->image();
+  QTest::mouseMove(window->imgCtrl[11], QPoint(30, 30));   // the same button: nothing new
+  EXPECT_EQ(window->picCtrl->image(), drawn);
+  QTest::mouseMove(window->picCtrl, QPoint(window->picCtrl->width() / 2, window->picCtrl->height() - 5));
+  EXPECT_EQ(window->lastHover(), 0);
+  EXPECT_EQ(yellow(), 0);
+}
+
+TEST_F(SliderWindow, TheSoundButtonMutesAndUnmutes) {
+  const QImage face = window->imgCtrl[10]->picture();
+  QTest::mouseClick(window->imgCtrl[10], Qt::LeftButton);
+  EXPECT_TRUE(edu::NoSound);
+  EXPECT_EQ(window->imgCtrl[10]->picture(), face);
+  EXPECT_EQ(window->BarCaption[10], "音效");
+  QTest::mouseClick(window->imgCtrl[10], Qt::LeftButton);
+  EXPECT_FALSE(edu::NoSound);
+}
+
+TEST_F(SliderWindow, ARefusedLevelLeavesTheGameUnderWay) {
+  QString told;
+  edu::SetMsgBoxHook([&](const QString &text, edu::MsgButtons, edu::MsgIcon, const QString &) {
+    told = text;
+    return edu::MsgResult::Ok;
+  });
+  Move(window->Bin[0], 0);
+  window->play.level.CustomLevels = {"壞,0,1,0,9,9,9"};
+  EXPECT_FALSE(window->StartLevel(1));
+  edu::SetMsgBoxHook({});
+  EXPECT_FALSE(told.isEmpty());
+  EXPECT_EQ(window->play.level.PassName, "高級");
+  EXPECT_EQ(window->lblStep->text(), "1");
+  EXPECT_EQ(window->Bin[0]->geometry(), CellRect(1, 4));
+}
+
+TEST_F(SliderWindow, AGameInProgressLooksRight) {
+  // The first moves of the demonstration, played by mouse.
+  StepList demo;
+  ASSERT_TRUE(demo.LoadSteps(edu::test::SuiteDir() + "/slider/answer1.demo"));
+  for (int i = 1; i <= 40; ++i) {
+    const StepRecord m = demo.GetStep(i);
+    PressPiece(window->PieceControl(m.piece));
+    int k = 0;
+    while (k < 2) {
+      Board b = window->play.board;
+      if (window->play.lit[k] && b.Move(m.piece, k, window->play.lit) == m.direction) break;
+      ++k;
+    }
+    ASSERT_LT(k, 2) << "move " << i;
+    DropOn(window->lblNULL[k]);
+  }
+  EXPECT_EQ(window->lblStep->text(), "40");
+  QTest::mouseMove(window->imgCtrl[4], QPoint(20, 20));
+  PressPiece(window->Bin[1]);
+  const QString path = edu::test::SaveScreenshot(window.get(), "slider_game");
+  EXPECT_FALSE(window->grab().isNull());
+  std::printf("screenshot: %s\n", qPrintable(path));
+}
+
+TEST_F(SliderWindow, TheExitButtonClosesTheWindow) {
+  QTest::mouseClick(window->imgCtrl[11], Qt::LeftButton);
+  EXPECT_FALSE(window->isVisible());
+}
+
+} // namespace

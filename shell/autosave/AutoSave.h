@@ -1,0 +1,42 @@
+#pragma once
+// The play log (modAutoSave): one text file per finished game in AutoSave/<program>/MMDDhhmmss
+// under AutoSaveFolder(), in CP950 with CR LF line ends: the day's questionnaire answers, the
+// game's summary, its move list and the result code (1 the player succeeded, 2 failed).
+#include "platform/Clock.h"
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+
+class QListWidget;
+
+namespace edu {
+
+// What a play-log write did. A folder that cannot be made or a file that cannot be written is
+// reported here; the game goes on.
+struct PlayLogResult {
+  bool ok = false;
+  QString path;    // the file written (or that could not be written)
+  QString error;   // empty when ok
+};
+
+// The running program's file name without extension (the program's log folder).
+QString ProgramFileName();
+
+// Makes AutoSave and AutoSave/<program> when they are missing and gives the path of the log
+// file named by the clock's present moment (month, day, hour, minute, second, two digits each).
+// program empty: ProgramFileName(). On failure ok is false and error tells why.
+PlayLogResult PlayLogPath(const Clock &clock = ProgramClock(), const QString &program = QString());
+
+// Line 1: today's questionnaire answers, "-1,-1,-1,-1" when none were given.
+QString PlayLogAnswersLine(const Clock &clock = ProgramClock());
+// The last line: the result code in the print form of numbers (1 gives " 1").
+QString PlayLogResultLine(int16_t result);
+
+// Writes the play log: answers, text, every entry of list, result. A log written in the same
+// second replaces the earlier one.
+PlayLogResult SavePlayLog(const QString &text, const QStringList &list, int16_t result,
+                          const Clock &clock = ProgramClock(), const QString &program = QString());
+// The entries of a game window's (hidden) list box of moves, in list order, for SavePlayLog.
+QStringList ListBoxItems(const QListWidget &list);
+
+} // namespace edu

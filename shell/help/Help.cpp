@@ -1,0 +1,164 @@
+#include "shell/help/Help.h"
+#include "platform/Paths.h"
+#include "platform/TextFile.h"
+#include "shell/ctrl/Forms.h"
+#include <QWindow>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPointer>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QStringDecoder>
+#include <QTextDocument>
+
+namespace edu {
+
+namespace {
+// The client area of the window in twips, and the places in it.
+constexpr double kWidth = 6480, kHeight = 5580;
+constexpr double kBrowserLeft = 60, kBrowserTop = 120;
+constexpr double kButtonWidth = 1275, kButtonHeight = 564;
+
+QString ReadFileText(const QString &path, bool *ok) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) {
+    *ok = false;
+    return QString();
+  }
+  *ok = true;
+  return DecodeHelpText(f.readAll());
+}
+} // namespace
+
+QString DecodeHelpText(const QByteArray &bytes) {
+  if (bytes.startsWith("\xEF\xBB\xBF")) return QString::fromUtf8(bytes.mid(3));
+  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+  const QString text = utf8.decode(bytes);
+  if (!utf8.hasError()) return text;
+  return DecodeCp950(bytes);
+}
+
+bool IsHtmlHelp(const QString &path, const QString &text) {
+  const QString suffix = QFileInfo(path).suffix().toLower();
+  if (suffix == QLatin1String("htm") || suffix == QLatin1String("html")) return true;
+  if (suffix == QLatin1String("txt")) return false;
+  static const QRegularExpression tag(QStringLiteral("^\\s*<(!doctype|html|head|body|meta|title|p|h[1-6]|font|center|table|div)\\b"),
+                                      QRegularExpression::CaseInsensitiveOption);
+  return tag.match(text).hasMatch();
+}
+
+HelpBrowser::HelpBrowser(QWidget *parent) : QTextBrowser(parent) {
+  setOpenLinks(false);
+  setOpenExternalLinks(false);
+  connect(this, &QTextBrowser::anchorClicked, this, &HelpBrowser::follow);
+}
+
+bool HelpBrowser::showFile(const QString &path) {
+  const QString resolved = ResolveCase(NativePath(path));
+  if (path.isEmpty() || !QFileInfo(resolved).isFile()) {
+    showEmptyPage();
+    return false;
+  }
+  bool ok = false;
+  const QString text = ReadFileText(resolved, &ok);
+  if (!ok) {
+    showEmptyPage();
+    return false;
+  }
+  file_ = QFileInfo(resolved).absoluteFilePath();
+  document()->setBaseUrl(QUrl::fromLocalFile(file_));
+  setSearchPaths({QFileInfo(file_).absolutePath()});
+  if (IsHtmlHelp(file_, text)) setHtml(text);
+  else setPlainText(text);
+  verticalScrollBar()->setValue(0);
+  return true;
+}
+
+void HelpBrowser::showEmptyPage() {
+  file_.clear();
+  clear();
+}
+
+QVariant HelpBrowser::loadResource(int type, const QUrl &name) {
+  // Pictures and style sheets of a page: local files beside it, nothing from elsewhere.
+  QUrl url = name;
+  if (url.isRelative() && !file_.isEmpty()) url = QUrl::fromLocalFile(file_).resolved(name);
+  if (!url.isLocalFile()) return QVariant();
+  const QString path = ResolveCase(url.toLocalFile());
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) return QVariant();
+  const QByteArray bytes = f.readAll();
+  if (type == QTextDocument::HtmlResource || type == QTextDocument::StyleSheetResource)
+    return DecodeHelpText(bytes);
+  return bytes;
+}
+
+void HelpBrowser::follow(const QUrl &link) {
+  // Links within the page and to other local pages; other places are not opened.
+  if (link.hasFragment() && (link.path().isEmpty() || QUrl::fromLocalFile(file_).resolved(link).toLocalFile() == file_)) {
+    scrollToAnchor(link.fragment());
+    return;
+  }
+  QUrl url = link;
+  if (url.isRelative() && !file_.isEmpty()) url = QUrl::fromLocalFile(file_).resolved(link);
+  if (!url.isLocalFile()) return;
+  const QString path = ResolveCase(url.toLocalFile());
+  if (!QFileInfo(path).isFile()) return;
+  showFile(path);
+  if (link.hasFragment()) scrollToAnchor(link.fragment());
+}
+
+HelpWindow::HelpWindow(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint) {
+  const TwipsForm f(QSizeF(kWidth, kHeight));
+  setFixedSize(f.clientSize());
+  brwHelp = new HelpBrowser(this);
+  brwHelp->setFont(f.font(QStringLiteral("新細明體"), 12));
+  cmdOk = new QPushButton(QStringLiteral("確定"), this);
+  cmdOk->setFont(f.font(QStringLiteral("新細明體"), 18));
+  cmdOk->setDefault(true);
+  connect(cmdOk, &QPushButton::clicked, this, &QDialog::accept);
+  setWindowTitle(QStringLiteral("遊戲說明"));
+}
+
+void HelpWindow::resizeEvent(QResizeEvent *e) {
+  QDialog::resizeEvent(e);
+  // The page takes the inner width less 100 twips and the inner height less the button's
+  // height, 100 twips and its own top; the button stands centred under it.
+  const TwipsForm f(QSizeF(kWidth, kHeight));
+  const double w = width() * 15.0 / f.scale(), h = height() * 15.0 / f.scale();
+  const double pageHeight = std::max(0.0, h - kButtonHeight - 100 - kBrowserTop);
+  brwHelp->setGeometry(f.rect(kBrowserLeft, kBrowserTop, std::max(0.0, w - 100), pageHeight));
+  cmdOk->setGeometry(f.rect((w - kButtonWidth) / 2, kBrowserTop + pageHeight + 30, kButtonWidth, kButtonHeight));
+}
+
+void HelpWindow::ShowHelp(const QString &file, const QString &title) {
+  brwHelp->showFile(file);
+  setWindowTitle(title.isEmpty() ? QStringLiteral("遊戲說明") : title);
+  CentreOn(this, nullptr);
+  if (QWidget *owner = DialogOwner(); owner && owner != this) {
+    winId();
+    if (windowHandle() && owner->window()->windowHandle())
+      windowHandle()->setTransientParent(owner->window()->windowHandle());
+  }
+  exec();
+}
+
+HelpWindow &eduHelp() {
+  static QPointer<HelpWindow> window;
+  static bool routine = false;
+  if (!window) {
+    window = new HelpWindow();
+    if (!routine) {
+      routine = true;
+      qAddPostRoutine([] { delete window.data(); });
+    }
+  }
+  return *window;
+}
+
+} // namespace edu

@@ -1,0 +1,68 @@
+#pragma once
+// The top-ten table "高 手 上 榜": ten rows of name and score per game, kept in the settings
+// store under application "TopRec", section = the game key, keys "Name0".."Name9" and
+// "Score0".."Score9". A game loads its table once (LoadScore), hands each final score to
+// ModifyScore (the new entrant types a name and confirms with the OK picture, which saves
+// all ten rows) and the bar's records button shows it read-only (ShowOnly).
+#include <QDialog>
+#include <QString>
+#include <array>
+#include <cstdint>
+
+class QLabel;
+class QLineEdit;
+
+namespace edu {
+
+class ImageControl;
+
+// How a program's table window behaves. Standard: the OK picture saves the rows, and a window
+// made again after an unload reloads the remembered game's rows. SavedOnUnload (the pairs and
+// pegjump programs): LoadScore neither skips an empty key nor lets events run, the OK picture
+// only hides the window, and the rows are saved when the window unloads.
+enum class TopTenVariant { Standard, SavedOnUnload };
+void SetTopTenVariant(TopTenVariant variant);
+TopTenVariant CurrentTopTenVariant();
+
+class TopTenWindow : public QDialog {
+  Q_OBJECT
+public:
+  explicit TopTenWindow(QWidget *parent = nullptr);
+
+  // Fills the rows from the store and remembers key (an empty key changes nothing).
+  void LoadScore(const QString &key);
+  // Places score below the rows it beats (equal scores stay above) and shows the table
+  // modally for the new name; returns at once, showing nothing, when it beats no row.
+  // Returns the row taken, or -1.
+  int ModifyScore(int32_t score);
+  // Shows the table modally with every name locked.
+  void ShowOnly();
+  // Saves the ten rows under the remembered key; nothing when no key was loaded.
+  void WriteRec();
+  // The game key remembered by LoadScore (empty until then); it outlives the window.
+  static QString ScoreKey();
+  // Forgets the remembered key, as at program start (tests).
+  static void ForgetScoreKey();
+
+  // The rows and the OK picture (tests drive them as a player would).
+  std::array<QLabel *, 10> lblNo{};
+  std::array<QLineEdit *, 10> txtName{};
+  std::array<QLabel *, 10> lblScore{};
+  QLabel *lblTitle = nullptr;
+  ImageControl *imgOk = nullptr;
+
+protected:
+  void paintEvent(QPaintEvent *e) override;
+  void closeEvent(QCloseEvent *e) override;
+  void reject() override {}   // no Esc: the OK picture closes the table
+
+private:
+  void lockAll();
+  void showModal();
+  void onOk();
+};
+
+// The program's table window, made at first use (again after an unload).
+TopTenWindow &TopTen();
+
+} // namespace edu

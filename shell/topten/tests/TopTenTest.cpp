@@ -1,0 +1,223 @@
+#include "shell/topten/TopTen.h"
+#include "platform/Controls.h"
+#include "platform/Settings.h"
+#include "platform/testing/TestSupport.h"
+#include "shell/ctrl/Forms.h"
+#include <QApplication>
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <functional>
+#include <vector>
+
+// Readable QString values in failure messages.
+inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace {
+
+class TopTenTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    edu::test::ClearSettings();
+    edu::SetTopTenVariant(edu::TopTenVariant::Standard);
+    Unload();
+  }
+  void TearDown() override {
+    edu::SetTopTenVariant(edu::TopTenVariant::Standard);
+    Unload();
+  }
+  // Unloads the table window as the game's unload handler would.
+  static void Unload() {
+    edu::UnloadForm(&edu::TopTen());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  static void Store(const QString &key, const std::vector<int> &scores) {
+    for (size_t i = 0; i < scores.size(); ++i) {
+      edu::SaveSetting("TopRec", key, QString("Name%1").arg(i), QString("P%1").arg(i));
+      edu::SaveSetting("TopRec", key, QString("Score%1").arg(i), QString::number(scores[i]));
+    }
+  }
+  static std::vector<QString> Scores() {
+    std::vector<QString> s;
+    for (auto *l : edu::TopTen().lblScore) s.push_back(l->text());
+    return s;
+  }
+  static std::vector<QString> Names() {
+    std::vector<QString> s;
+    for (auto *t : edu::TopTen().txtName) s.push_back(t->text());
+    return s;
+  }
+  // Runs act while the table shows (modally) and counts the displays.
+  void WhileShown(std::function<void(edu::TopTenWindow &)> act) {
+    QTimer::singleShot(0, [this, act] {
+      ++shown;
+      auto &w = edu::TopTen();
+      EXPECT_TRUE(w.isVisible());
+      if (act) act(w);
+      QTest::mouseClick(w.imgOk, Qt::LeftButton);
+    });
+  }
+  int shown = 0;
+};
+
+// Types Chinese text as an input method commits it.
+void TypeChinese(QWidget *w, const QString &text) {
+  QInputMethodEvent e;
+  e.setCommitString(text);
+  QApplication::sendEvent(w, &e);
+}
+
+} // namespace
+
+TEST_F(TopTenTest, NewScoresGoBelowEqualOnesAndAboveLowerOnes) {
+  const struct { int score; int row; } cases[] = {{80, 3}, {81, 1}, {91, 0}, {71, 3}, {1, 4}};
+  for (const auto &c : cases) {
+    edu::test::ClearSettings();
+    Store("game", {90, 80, 80, 70});
+    edu::TopTen().LoadScore("game");
+    WhileShown(nullptr);
+    EXPECT_EQ(edu::TopTen().ModifyScore(c.score), c.row) << c.score;
+    EXPECT_EQ(Scores()[c.row], QString::number(c.score));
+    EXPECT_EQ(Names()[c.row], "");
+  }
+  EXPECT_EQ(shown, 5);
+}
+
+TEST_F(TopTenTest, TheNewEntrantTypesANameAndOkSavesAllTenRows) {
+  Store("game", {90, 80, 80, 70, 60, 50, 40, 30, 20, 10});
+  edu::TopTen().LoadScore("game");
+  WhileShown([](edu::TopTenWindow &w) {
+    EXPECT_EQ(w.focusWidget(), w.txtName[3]);
+    EXPECT_FALSE(w.txtName[3]->isReadOnly());
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(w.txtName[i]->isReadOnly(), i != 3) << i;
+    TypeChinese(w.txtName[3], "小明");
+    QTest::keyClicks(w.txtName[0], "x");   // a locked name takes nothing
+  });
+  EXPECT_EQ(edu::TopTen().ModifyScore(75), 3);
+  const std::vector<QString> want = {"90", "80", "80", "75", "70", "60", "50", "40", "30", "20"};
+  EXPECT_EQ(Scores(), want);
+  for (int i = 0; i < 10; ++i)
+    EXPECT_EQ(edu::GetSetting("TopRec", "GAME", QString("score%1").arg(i)), want[i]) << i;
+  EXPECT_EQ(edu::GetSetting("TopRec", "game", "Name3"), "小明");
+  EXPECT_EQ(edu::GetSetting("TopRec", "game", "Name0"), "P0");
+  EXPECT_EQ(edu::GetSetting("TopRec", "game", "Name4"), "P3");
+  EXPECT_EQ(edu::GetSetting("TopRec", "game", "Name9"), "P8") << "the old tenth row falls out";
+}
+
+TEST_F(TopTenTest, AScoreThatBeatsNoRowShowsNothing) {
+  Store("game", {90, 80, 80, 70, 60, 50, 40, 30, 20, 10});
+  edu::TopTen().LoadScore("game");
+  EXPECT_EQ(edu::TopTen().ModifyScore(10), -1) << "equal to the tenth row";
+  EXPECT_EQ(edu::TopTen().ModifyScore(-5), -1);
+  EXPECT_FALSE(edu::TopTen().isVisible());
+  EXPECT_EQ(Scores().back(), "10");
+}
+
+TEST_F(TopTenTest, ANewBestMovesEveryRowDown) {
+  Store("game", {90, 80, 80, 70, 60, 50, 40, 30, 20, 10});
+  edu::TopTen().LoadScore("game");
+  WhileShown(nullptr);
+  EXPECT_EQ(edu::TopTen().ModifyScore(1000), 0);
+  EXPECT_EQ(Scores(), (std::vector<QString>{"1000", "90", "80", "80", "70", "60", "50", "40", "30", "20"}));
+  EXPECT_EQ(Names()[1], "P0");
+  EXPECT_EQ(Names()[9], "P8");
+}
+
+TEST_F(TopTenTest, AnEmptyTableTakesAnyPositiveScoreAtTheTop) {
+  edu::TopTen().LoadScore("fresh");
+  for (int i = 0; i < 10; ++i) {
+    EXPECT_EQ(edu::TopTen().txtName[i]->text(), "");
+    EXPECT_EQ(edu::TopTen().lblScore[i]->text(), "0");
+    EXPECT_EQ(edu::TopTen().lblNo[i]->text(), QString::number(i + 1));
+  }
+  EXPECT_EQ(edu::TopTen().ModifyScore(0), -1);
+  WhileShown(nullptr);
+  EXPECT_EQ(edu::TopTen().ModifyScore(1), 0);
+}
+
+TEST_F(TopTenTest, AScoreCaptionThatIsNotANumberCountsAsZero) {
+  edu::SaveSetting("TopRec", "odd", "Score0", "abc");
+  edu::TopTen().LoadScore("odd");
+  WhileShown(nullptr);
+  EXPECT_EQ(edu::TopTen().ModifyScore(1), 0);
+}
+
+TEST_F(TopTenTest, WriteRecAfterLoadScoreOfAnEmptyKeyWritesNothing) {
+  edu::TopTenWindow::ForgetScoreKey();
+  Unload();
+  edu::TopTen().LoadScore("");
+  EXPECT_EQ(edu::TopTenWindow::ScoreKey(), "");
+  edu::TopTen().txtName[0]->setText("someone");
+  edu::TopTen().WriteRec();
+  EXPECT_EQ(edu::GetSetting("TopRec", "", "Name0", "none"), "none");
+  // A game with no key: the table stays as laid out and OK saves nothing.
+  WhileShown(nullptr);
+  EXPECT_EQ(edu::TopTen().ModifyScore(5), 0);
+  EXPECT_EQ(edu::GetSetting("TopRec", "", "Score0", "none"), "none");
+}
+
+TEST_F(TopTenTest, ShowOnlyLocksEveryNameAndOkSavesTheUnchangedRows) {
+  Store("game", {50, 40});
+  edu::TopTen().LoadScore("game");
+  edu::SaveSetting("TopRec", "game", "Name0", "changed elsewhere");
+  WhileShown([](edu::TopTenWindow &w) {
+    for (auto *t : w.txtName) {
+      EXPECT_TRUE(t->isReadOnly());
+      EXPECT_EQ(t->focusPolicy(), Qt::NoFocus);
+    }
+    QTest::keyClicks(w.txtName[0], "zz");
+  });
+  edu::TopTen().ShowOnly();
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(edu::GetSetting("TopRec", "game", "Name0"), "P0");
+  EXPECT_EQ(edu::GetSetting("TopRec", "game", "Score9"), "0");
+}
+
+TEST_F(TopTenTest, EscapeAndTheWindowSystemDoNotCloseTheTable) {
+  edu::TopTen().LoadScore("game");
+  QTimer::singleShot(0, [] {
+    auto &w = edu::TopTen();
+    QTest::keyClick(&w, Qt::Key_Escape);
+    EXPECT_TRUE(w.isVisible());
+    QTest::mouseClick(w.imgOk, Qt::LeftButton);
+  });
+  edu::TopTen().ShowOnly();
+  EXPECT_FALSE(edu::TopTen().isVisible());
+}
+
+TEST_F(TopTenTest, ATableMadeAgainAfterAnUnloadReloadsTheRememberedGame) {
+  Store("game", {33});
+  edu::TopTen().LoadScore("game");
+  Unload();
+  EXPECT_EQ(edu::TopTenWindow::ScoreKey(), "game");
+  EXPECT_EQ(edu::TopTen().lblScore[0]->text(), "33");
+  EXPECT_EQ(edu::TopTen().txtName[0]->text(), "P0");
+}
+
+TEST_F(TopTenTest, ThePairsAndPegjumpTableSavesOnlyWhenItUnloads) {
+  edu::SetTopTenVariant(edu::TopTenVariant::SavedOnUnload);
+  Unload();
+  EXPECT_EQ(edu::TopTen().lblScore[0]->text(), "0") << "no load handler: the table as laid out";
+  Store("peg", {20});
+  edu::TopTen().LoadScore("peg");
+  WhileShown([](edu::TopTenWindow &w) { QTest::keyClicks(w.txtName[0], "Ann"); });
+  EXPECT_EQ(edu::TopTen().ModifyScore(30), 0);
+  EXPECT_EQ(edu::GetSetting("TopRec", "peg", "Score0"), "20") << "OK only hides";
+  Unload();
+  EXPECT_EQ(edu::GetSetting("TopRec", "peg", "Score0"), "30");
+  EXPECT_EQ(edu::GetSetting("TopRec", "peg", "Name0"), "Ann");
+  EXPECT_EQ(edu::GetSetting("TopRec", "peg", "Score1"), "20");
+}
+
+TEST_F(TopTenTest, ScreenshotOfTheTable) {
+  Store("game", {900, 850, 720, 640, 500, 420, 300, 120, 90, 10});
+  edu::TopTen().LoadScore("game");
+  WhileShown([](edu::TopTenWindow &w) {
+    TypeChinese(w.txtName[2], "王小明");
+    EXPECT_FALSE(edu::test::SaveScreenshot(&w, "topten_table").isEmpty());
+  });
+  edu::TopTen().ModifyScore(800);
+}
