@@ -126,6 +126,19 @@ void StartWindow::LayOut() {
   tmrShow_.stop();
   tmrShow_.setInterval(0);
   laidOut_ = true;
+  // A figure that still stands where it started keeps its place on the map, as the spots do,
+  // so that on a wide screen it stands beside the tank field and not in front of it.
+  if (!figureOnMap_) {
+    figureOnMap_ = true;
+    const float sx = innerWidth() / DesignWidth, sy = innerHeight() / DesignHeight;
+    const float startX = FigureLeft + FigureWidth / 2.0f, startY = FigureTop + FigureHeight / 2.0f;
+    if (walk_.FigureX == startX && walk_.FigureY == startY) {
+      const bool standing = walk_.TargetX == startX && walk_.TargetY == startY;
+      walk_.FigureX = startX * sx;
+      walk_.FigureY = startY * sy;
+      if (standing) walk_.SetTarget(walk_.FigureX, walk_.FigureY);
+    }
+  }
   PlaceControls();
   std::array<QRectF, SpotCount> spots;
   for (int i = 0; i < SpotCount; ++i) spots[static_cast<size_t>(i)] = imgMove_[static_cast<size_t>(i)]->geometry();

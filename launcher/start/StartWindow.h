@@ -70,6 +70,7 @@ private:
   QTimer tmrRolePlay_;
   bool layoutArmed_ = false;
   bool laidOut_ = false;
+  bool figureOnMap_ = false;  // the standing figure has been placed on the laid-out map
   double scale_ = 1.0;
 };
 

@@ -63,6 +63,14 @@ TEST(StartWindow, LaysOutOnceOnWindowsOfAnySize) {
       EXPECT_NEAR(g.height(), SpotSizes[size_t(i)].height / 15.0 * scale, 1.0) << i;
       EXPECT_EQ(w.imgMove(i)->toolTip(), QStringLiteral("遊戲 %1").arg(i));
     }
+    // The standing figure keeps its start place on the map, clear of every place.
+    const QRect figure = w.imgRolePlay()->geometry();
+    EXPECT_NEAR(figure.center().x(), size.width() * 3114.0 / 9600.0, 2.0);
+    EXPECT_NEAR(figure.center().y(), size.height() * 1956.0 / 7200.0, 2.0);
+    EXPECT_NEAR(figure.height(), 1272 / 15.0 * scale, 1.0);
+    for (int i = 0; i < 12; ++i) EXPECT_FALSE(figure.intersects(w.imgMove(i)->geometry())) << i;
+    EXPECT_FLOAT_EQ(w.walker().TargetX, w.walker().FigureX);
+    EXPECT_FLOAT_EQ(w.walker().TargetY, w.walker().FigureY);
     // The exit picture stays in the bottom-right corner.
     const QRect exit = w.imgExit()->geometry();
     EXPECT_NEAR(size.width() - exit.right(), 60 / 15.0 * scale, 2.0);
