@@ -84,6 +84,8 @@ struct MidiSequencer::Impl : audio::MusicSource {
     settings = new_fluid_settings();
     fluid_settings_setnum(settings, "synth.sample-rate", sampleRate);
     fluid_settings_setint(settings, "synth.dynamic-sample-loading", 1);  // load only used presets
+    // Locking the samples in memory makes each preset load slower and buys nothing here.
+    fluid_settings_setint(settings, "synth.lock-memory", 0);
     fluid_settings_setint(settings, "synth.cpu-cores", 1);
     fluid_settings_setint(settings, "synth.polyphony", 96);
     fluid_settings_setnum(settings, "synth.gain", 0.6);
@@ -162,6 +164,8 @@ struct MidiSequencer::Impl : audio::MusicSource {
     std::lock_guard<std::mutex> lock(m);
     if (!synth) return;
     if (!rendering && fluid_synth_get_active_voice_count(synth) == 0) return;
+    // The buffer asked for starts to play about now; a frame in it is due rate-th seconds later.
+    const int64_t bufferUs = SteadyUs();
     buf.resize(size_t(2 * kChunk));
     for (int done = 0; done < nframes;) {
       const int n = std::min(kChunk, nframes - done);
@@ -180,7 +184,7 @@ struct MidiSequencer::Impl : audio::MusicSource {
         mix[2 * done + i] += v;
         if (firstAudible < 0 && std::fabs(v) > kAudible) {
           firstAudible = frames + i / 2;
-          firstAudibleUs = SteadyUs();
+          firstAudibleUs = bufferUs + int64_t(done + i / 2) * 1000000 / rate;
         }
       }
       renderMs += 1000.0 * n / rate;

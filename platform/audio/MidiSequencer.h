@@ -55,7 +55,8 @@ public:
   int64_t framesRendered() const;
   int64_t firstAudibleFrame() const;
   // The steady-clock time (microseconds, std::chrono::steady_clock) at which the first frame
-  // that is not silent was handed to the device since the last Play; -1 until then.
+  // that is not silent since the last Play is due at the output: the time its buffer was asked
+  // for, plus the frame's place in that buffer; -1 until then.
   int64_t firstAudibleSteadyUs() const;
   int sampleRate() const;
   bool hasAudio() const;   // a sound device and a soundfont are in use
