@@ -11,7 +11,7 @@ enum class Picture {
   Vertical,    // a vertical piece (Jian), 1 x 2
   Horizontal,  // a horizontal piece (Heng), 2 x 1
   Soldier,     // a soldier (Bin), 1 x 1
-  Background,  // the game window, 4 : 3
+  Background,  // the game window, drawn 16 : 9 and cut to the size asked, never stretched
   WinWindow,   // the win window frmEnd, 3828 x 2868 twips
 };
 

@@ -7,12 +7,15 @@
 #include "platform/Dialogs.h"
 #include "platform/DragDrop.h"
 #include "platform/Settings.h"
+#include "platform/audio/WavePlayer.h"
 #include "platform/testing/TestSupport.h"
 #include "shell/help/Help.h"
 #include "shell/reg/Reg.h"
 #include "shell/sound/BasSound.h"
 #include "shell/topten/TopTen.h"
 #include <QApplication>
+#include <functional>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -37,6 +40,9 @@ public:
   QList<int> hiddenAt;          // countdown values at which its words were hidden
   int tables = 0;               // top-ten tables answered
   int questionnaires = 0;
+  int helps = 0;                // help pages shown
+  QString helpShot;             // a screenshot of the last help page, when asked for
+  bool shootHelp = false;
 
 private:
   void answer() {
@@ -59,16 +65,33 @@ private:
         if (!name->isReadOnly()) name->setText(QStringLiteral("小龍"));
       QTest::mouseClick(table->imgOk, Qt::LeftButton);
     } else if (auto *help = qobject_cast<edu::HelpWindow *>(w)) {
+      ++helps;
+      if (shootHelp) helpShot = edu::test::SaveScreenshot(help, "slider_help");
       help->cmdOk->click();
     }
   }
   QTimer timer_;
 };
 
+// Takes the sounds the window plays instead of playing them.
+struct RecordingSink : edu::WaveSink {
+  QStringList played;   // file names
+  std::function<void()> whilePlaying;
+  void playSync(const QString &p) override {
+    played << QFileInfo(p).fileName();
+    if (whilePlaying) whilePlaying();
+  }
+  void playAsync(const QString &p) override { played << "async " + QFileInfo(p).fileName(); }
+  void stopAsync() override {}
+};
+
 class SliderWindow : public ::testing::Test {
 protected:
   void SetUp() override {
     edu::test::ClearSettings();
+    // The Zhuyin tables of the installed suite, as the program finds them beside itself.
+    edu::SaveSetting("_share", "phone", "path", edu::test::SuiteDir() + "/_share/phone");
+    edu::SetWaveSink(&sounds);
     edu::NoSound = false;
     window = std::make_unique<GameWindow>();
     window->levelFile = edu::test::NewTempFolder("level") + "/KPZ.INI";
@@ -78,6 +101,8 @@ protected:
   void TearDown() override {
     edu::CancelDrag();
     window.reset();
+    edu::SetWaveSink(nullptr);
+    edu::NoSound = false;
   }
 
   // Where a cell of the board is, in picMain's pixels.
@@ -98,6 +123,7 @@ protected:
     DropOn(window->lblNULL[k]);
   }
 
+  RecordingSink sounds;
   ModalAnswers answers;
   std::unique_ptr<GameWindow> window;
 };
@@ -188,6 +214,35 @@ TEST_F(SliderWindow, APressLightsTheTargetsAndADropMoves) {
   EXPECT_EQ(window->play.steps.StepCount(), 1);
 }
 
+TEST_F(SliderWindow, ADragWithTheMouseMovesAPiece) {
+  // The pressed piece keeps the mouse until the button is let go, as with a real pointer.
+  auto dragTo = [&](QWidget *piece, QWidget *over) {
+    QTest::mousePress(piece, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_TRUE(edu::IsDragging());
+    const QPoint at = piece->mapFromGlobal(over->mapToGlobal(over->rect().center()));
+    QTest::mouseMove(piece, at);
+    QTest::mouseRelease(piece, Qt::LeftButton, {}, at);
+    EXPECT_FALSE(edu::IsDragging());
+  };
+  dragTo(window->Bin[0], window->lblNULL[0]);
+  EXPECT_EQ(window->Bin[0]->geometry(), CellRect(1, 4));
+  EXPECT_EQ(window->lblNULL[0]->geometry(), CellRect(1, 3));
+  EXPECT_EQ(window->lblStep->text(), "1");
+  EXPECT_EQ(window->Bin[0]->cursor().shape(), Qt::ArrowCursor);
+  // Let go over the title, the score, the move counter or the window itself: no move.
+  for (QWidget *over : std::initializer_list<QWidget *>{window->lblTitle, window->lblScore, window->lblStep, window->picLevel}) {
+    dragTo(window->Bin[0], over);
+    EXPECT_EQ(window->Bin[0]->geometry(), CellRect(1, 4));
+    EXPECT_EQ(CellColour(0), QColor(128, 128, 128));
+    EXPECT_EQ(window->play.DragKind, 0);
+  }
+  QTest::mousePress(window->Bin[0], Qt::LeftButton, {}, QPoint(5, 5));
+  QTest::mouseRelease(window->Bin[0], Qt::LeftButton, {}, window->Bin[0]->mapFromGlobal(window->mapToGlobal(QPoint(3, 3))));
+  EXPECT_EQ(CellColour(0), QColor(128, 128, 128));
+  EXPECT_EQ(window->lblStep->text(), "1");
+  EXPECT_EQ(window->play.steps.StepCount(), 1);
+}
+
 TEST_F(SliderWindow, UndoButtonTakesBackTheLastMove) {
   Move(window->Bin[0], 0);
   Move(window->Bin[1], 0);       // soldier 10 left into the cell freed
@@ -247,6 +302,37 @@ TEST_F(SliderWindow, TheScoreLabelAfterDownSidewaysAndUpMoves) {
   EXPECT_EQ(window->lblStep->text(), "2");
 }
 
+TEST_F(SliderWindow, EachMovePlaysItsSoundBeforeThePieceMoves) {
+  window->play.level.CustomLevels = {"t,0,1,0,9,3,0,10,3,1,5,0,2,6,2,2,7,0,3,8,2,3,11,0,4,12,1,4,13,2,4,14,3,4",
+                                     "t,0,1,0,1,0,0,2,3,0,9,0,2,10,3,2,5,0,3,6,2,3,7,0,4,8,2,4"};
+  QList<QRect> drawnAt;   // where the 2 x 2 stood while its sound played
+  sounds.whilePlaying = [&] { drawnAt << window->shuai->geometry(); };
+  ASSERT_TRUE(window->StartLevel(1));
+  sounds.played.clear();
+  Move(window->shuai, 0);                      // sideways
+  EXPECT_EQ(sounds.played, QStringList{"win0.wav"});
+  EXPECT_EQ(drawnAt, QList<QRect>{CellRect(1, 0, 2, 2)});
+  ASSERT_TRUE(window->StartLevel(2));
+  sounds.played.clear();
+  Move(window->shuai, 0);                      // down
+  Move(window->shuai, 0);                      // up: no sound
+  Move(window->Bin[0], 0);                     // a soldier: the click
+  Move(window->Jian[0], 0);                    // a vertical piece down into the freed cell
+  EXPECT_EQ(sounds.played, (QStringList{"win6.wav", "click.wav", "click.wav"}));
+  EXPECT_EQ(window->lblStep->text(), "4");
+  // The win sounds before the win window.
+  sounds.played.clear();
+  QTest::keyClicks(window.get(), "LEAPEND");
+  QTest::keyClick(window.get(), Qt::Key_Return);
+  EXPECT_EQ(sounds.played, QStringList{"win5.wav"});
+  // The sound button mutes them all.
+  QTest::mouseClick(window->imgCtrl[10], Qt::LeftButton);
+  sounds.played.clear();
+  ASSERT_TRUE(window->StartLevel(-3));
+  Move(window->Bin[0], 0);
+  EXPECT_TRUE(sounds.played.isEmpty());
+}
+
 TEST_F(SliderWindow, TheTypedWordWinsAtAnyMoment) {
   Move(window->Bin[0], 0);
   QTest::keyClicks(window.get(), "leapend");
@@ -266,8 +352,11 @@ TEST_F(SliderWindow, TheTypedWordWinsAtAnyMoment) {
 
 TEST(SliderEndWindow, ClosesAtOnceWhenItsWordsAreClicked) {
   QWidget owner;
-  EndWindow end(&owner, 0.1);
+  EndWindow end(&owner, 2.25 / 15);   // as on a 1920 x 1080 screen
   end.show();
+  EXPECT_EQ(end.size(), QSize(574, 430));
+  const QString shot = edu::test::SaveScreenshot(&end, "slider_end");
+  std::printf("screenshot: %s\n", qPrintable(shot));
   EXPECT_EQ(end.countdown(), 60);
   EXPECT_TRUE(end.tmrAutoClose->isActive());
   EXPECT_EQ(end.tmrAutoClose->interval(), 250);
@@ -345,10 +434,37 @@ TEST_F(SliderWindow, AGameInProgressLooksRight) {
   }
   EXPECT_EQ(window->lblStep->text(), "40");
   QTest::mouseMove(window->imgCtrl[4], QPoint(20, 20));
-  PressPiece(window->Bin[1]);
+  // A piece held: the cell it may move into is lit.
+  int held = -1;
+  for (int p = PieceCount - 1; p >= 0 && held < 0; --p) {
+    const Lit lit = window->play.board.Targets(p);
+    if (window->play.board.visible[p] && (lit[0] || lit[1])) held = p;
+  }
+  ASSERT_GE(held, 0);
+  PressPiece(window->PieceControl(held));
+  EXPECT_TRUE(CellColour(0) == QColor(255, 255, 255) || CellColour(1) == QColor(255, 255, 255));
+  // The level name carries its Zhuyin: red strokes right of the name's characters.
+  const QImage name = window->picLevel->image();
+  int readingInk = 0;
+  for (int y = 0; y < name.height(); ++y)
+    for (int x = name.width() * 11 / 20; x < name.width(); ++x)
+      readingInk += name.pixelColor(x, y).red() > 200 && name.pixelColor(x, y).green() < 80;
+  EXPECT_GT(readingInk, 10);
   const QString path = edu::test::SaveScreenshot(window.get(), "slider_game");
   EXPECT_FALSE(window->grab().isNull());
   std::printf("screenshot: %s\n", qPrintable(path));
+}
+
+TEST_F(SliderWindow, TheHelpButtonShowsTheHelpPage) {
+  QTest::mouseClick(window->imgCtrl[5], Qt::LeftButton);
+  EXPECT_EQ(answers.helps, 1);
+  // The page as installed beside the program.
+  answers.shootHelp = true;
+  edu::eduHelp().resize(window->size() * 3 / 4);
+  edu::eduHelp().ShowHelp(edu::test::SuiteDir() + "/slider/help.htm", QString());
+  EXPECT_EQ(answers.helps, 2);
+  EXPECT_TRUE(edu::eduHelp().brwHelp->toPlainText().contains("逃命成功"));
+  std::printf("screenshot: %s\n", qPrintable(answers.helpShot));
 }
 
 TEST_F(SliderWindow, TheExitButtonClosesTheWindow) {

@@ -27,4 +27,16 @@ TEST(SliderPictures, EveryPictureDrawsAtTheSizeAsked) {
   EXPECT_TRUE(slider::RenderPicture(Picture::Dragon, QSize()).isNull());
 }
 
+TEST(SliderPictures, TheBackgroundCoversWindowsOfEveryShape) {
+  // Wide, 4 : 3 and tall windows: every corner and edge is drawn, nothing left transparent.
+  for (const QSize size : {QSize(384, 216), QSize(320, 240), QSize(200, 300)}) {
+    const QImage img = slider::RenderPicture(slider::Picture::Background, size);
+    ASSERT_EQ(img.size(), size);
+    for (const QPoint at : {QPoint(0, 0), QPoint(size.width() - 1, 0), QPoint(0, size.height() - 1),
+                            QPoint(size.width() - 1, size.height() - 1), QPoint(size.width() / 2, 0),
+                            QPoint(0, size.height() / 2)})
+      EXPECT_EQ(qAlpha(img.pixel(at)), 255) << size.width() << "x" << size.height() << " at " << at.x() << "," << at.y();
+  }
+}
+
 } // namespace
