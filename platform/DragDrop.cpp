@@ -94,11 +94,14 @@ public:
       outline->show();
       outline->raise();
     }
+    // A source that goes away ends its drag: no drop, the outline gone.
+    connect(src, &QObject::destroyed, this, &DragState::end, Qt::UniqueConnection);
     qApp->installEventFilter(this);
   }
 
   void end() {
     qApp->removeEventFilter(this);
+    if (source) disconnect(source, &QObject::destroyed, this, &DragState::end);
     if (over && source) EmitDragOver(over, source, QPoint(-1, -1), 1);
     over = nullptr;
     if (outline) delete outline.data();

@@ -84,7 +84,13 @@ QString ResolveCase(const QString &path) {
     const QString &part = parts[i];
     const QString folder = cur.isEmpty() ? QStringLiteral(".") : cur;
     QString found = (part == QLatin1String(".") || part == QLatin1String("..")) ? part : FindEntry(folder, part);
-    if (found.isEmpty()) return p;  // nothing matches: the path as given
+    // Nothing matches from here on: the rest as given, below the part that was found, so a
+    // new file goes into the existing folder of another spelling.
+    if (found.isEmpty()) {
+      const QString rest = parts.mid(i).join(QLatin1Char('/'));
+      if (cur.isEmpty()) return rest;
+      return cur.endsWith(QLatin1Char('/')) ? cur + rest : cur + QLatin1Char('/') + rest;
+    }
     if (cur.isEmpty()) cur = found;
     else if (cur.endsWith(QLatin1Char('/'))) cur += found;
     else cur += QLatin1Char('/') + found;

@@ -18,7 +18,9 @@ QString JoinPath(const QString &base, const QString &relative);
 QString NativePath(const QString &path);
 
 // The existing file or folder whose name matches path without regard to letter case,
-// component by component; path itself (converted) when nothing matches.
+// component by component. Where no entry matches, the rest of the path is kept as given below
+// the folders that were found ("/x/SUB/new.txt" is "/x/sub/new.txt" when only "sub" exists),
+// so new files land in the existing folder.
 QString ResolveCase(const QString &path);
 
 // True when a file (or folder) of this name exists, letter case ignored.

@@ -24,6 +24,16 @@ struct Entry {
 };
 QString Fold(const QString &s) { return s.toCaseFolded(); }
 
+// Blanks around names and values: spaces and tabs only. Other white space (the ideographic
+// space U+3000, no-break spaces) belongs to the text.
+bool IsBlank(QChar c) { return c == u' ' || c == u'\t'; }
+QString TrimBlanks(QStringView s) {
+  qsizetype b = 0, e = s.size();
+  while (b < e && IsBlank(s[b])) ++b;
+  while (e > b && IsBlank(s[e - 1])) --e;
+  return s.mid(b, e - b).toString();
+}
+
 struct Section {
   QString name;
   std::vector<Entry> entries;
@@ -124,7 +134,7 @@ Store Parse(const QByteArray &bytes, bool *clean) {
   for (QStringView raw : QStringTokenizer(text, u'\n')) {
     QString line = raw.toString();
     if (line.endsWith(u'\r')) line.chop(1);
-    const QString t = line.trimmed();
+    const QString t = TrimBlanks(line);
     if (t.isEmpty() || t.startsWith(u';') || t.startsWith(u'#')) continue;
     if (t.startsWith(u'[') && t.endsWith(u']') && t.size() >= 2) {
       cur = &st.get(Unescape(t.mid(1, t.size() - 2)));
@@ -135,8 +145,8 @@ Store Parse(const QByteArray &bytes, bool *clean) {
       ok = false;
       continue;
     }
-    const QString key = Unescape(line.left(eq).trimmed());
-    const QString value = Unescape(line.mid(eq + 1).trimmed());
+    const QString key = Unescape(TrimBlanks(QStringView(line).left(eq)));
+    const QString value = Unescape(TrimBlanks(QStringView(line).mid(eq + 1)));
     cur->set(key, value);
   }
   if (clean) *clean = ok;
@@ -218,6 +228,19 @@ struct Cached {
   off_t size = -1;
   timespec mtime{};
   Store store;
+
+  bool matches(const QString &p, const struct stat &st) const {
+    return path == p && dev == st.st_dev && ino == st.st_ino && size == st.st_size &&
+           mtime.tv_sec == st.st_mtim.tv_sec && mtime.tv_nsec == st.st_mtim.tv_nsec;
+  }
+  void remember(const QString &p, const struct stat &st, Store s) {
+    store = std::move(s);
+    path = p;
+    dev = st.st_dev;
+    ino = st.st_ino;
+    size = st.st_size;
+    mtime = st.st_mtim;
+  }
 };
 std::mutex g_cacheMutex;
 Cached g_cache;
@@ -235,19 +258,13 @@ QString GetSetting(const QString &app, const QString &section, const QString &ke
   }
   std::lock_guard<std::mutex> guard(g_cacheMutex);
   Cached &c = g_cache;
-  if (c.path != path || c.dev != st0.st_dev || c.ino != st0.st_ino || c.size != st0.st_size ||
-      c.mtime.tv_sec != st0.st_mtim.tv_sec || c.mtime.tv_nsec != st0.st_mtim.tv_nsec) {
+  if (!c.matches(path, st0)) {
     QFile f;
     if (!f.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
       ::close(fd);
       return def;
     }
-    c.store = Parse(f.readAll(), nullptr);
-    c.path = path;
-    c.dev = st0.st_dev;
-    c.ino = st0.st_ino;
-    c.size = st0.st_size;
-    c.mtime = st0.st_mtim;
+    c.remember(path, st0, Parse(f.readAll(), nullptr));
   } else {
     ::close(fd);
   }
@@ -279,7 +296,14 @@ bool SaveSetting(const QString &app, const QString &section, const QString &key,
   // A damaged file is kept beside the new one before it is replaced.
   if (!clean && !old.isEmpty() && !WriteFileAtomic(path + QStringLiteral(".bad"), old)) return false;
   st.get(section).set(key, value);
-  return WriteFileAtomic(path, Serialise(st));
+  if (!WriteFileAtomic(path, Serialise(st))) return false;
+  // The store just written is what the next read finds; it is kept as the last file read
+  // while the lock still keeps other writers out, so the file seen is this one.
+  struct stat now;
+  std::lock_guard<std::mutex> cacheGuard(g_cacheMutex);
+  if (::stat(QFile::encodeName(path).constData(), &now) == 0) g_cache.remember(path, now, std::move(st));
+  else g_cache.path.clear();
+  return true;
 }
 
 } // namespace edu

@@ -193,4 +193,35 @@ TEST(DragDrop, AnyWidgetWithTheSignalsTakesDrops) {
   EXPECT_EQ(clicked.size(), 1);
 }
 
+TEST(DragDrop, ASourceThatGoesAwayEndsItsDrag) {
+  QWidget win;
+  win.resize(300, 200);
+  auto *piece = new ImageControl(&win);
+  piece->setDesignGeometry(QRectF(0, 0, 20, 20), 1);
+  PictureBox board(&win);
+  board.setDesignGeometry(QRectF(100, 0, 150, 150), 1);
+  win.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&win));
+  QSignalSpy drop(&board, &PictureBox::dragDrop);
+  BeginDrag(piece, QPoint(5, 5));
+  QTest::mouseMove(&win, board.mapTo(&win, QPoint(50, 50)));
+  delete piece;
+  EXPECT_FALSE(IsDragging());
+  EXPECT_EQ(DragSource(), nullptr);
+  EXPECT_EQ(win.findChildren<QWidget *>().size(), 1);  // no outline left behind
+  QTest::mouseRelease(&win, Qt::LeftButton, {}, board.mapTo(&win, QPoint(50, 50)));
+  EXPECT_EQ(drop.size(), 0);
+  QSignalSpy clicked(&board, &PictureBox::clicked);
+  QTest::mouseClick(&board, Qt::LeftButton, {}, QPoint(5, 5));
+  EXPECT_EQ(clicked.size(), 1);
+  // A drag begun twice keeps one outline and the later source.
+  ImageControl a(&win), b(&win);
+  BeginDrag(&a, QPoint(0, 0));
+  BeginDrag(&b, QPoint(0, 0));
+  EXPECT_EQ(DragSource(), &b);
+  EXPECT_EQ(win.findChildren<QWidget *>().size(), 4);
+  CancelDrag();
+  EXPECT_EQ(win.findChildren<QWidget *>().size(), 3);
+}
+
 #include "ControlsTest.moc"

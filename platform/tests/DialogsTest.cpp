@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QGlyphRun>
+#include <QTextLayout>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -133,6 +135,38 @@ TEST(Fonts, OldFontNamesResolveToFacesWithZhuyin) {
   for (const QString &fam : QStringList{QFontInfo(arial).family()} + fallbacks)
     found = found || QRawFont::fromFont(QFont(fam)).supportsCharacter(QChar(0x3105));
   EXPECT_TRUE(found);
+}
+
+namespace {
+// The face that draws text in font f (the first face when several take part).
+QString FaceOf(const QFont &f, const QString &text) {
+  QTextLayout layout(text, f);
+  layout.beginLayout();
+  layout.createLine();
+  layout.endLayout();
+  const QList<QGlyphRun> runs = layout.glyphRuns();
+  return runs.isEmpty() ? QString() : runs.front().rawFont().familyName();
+}
+} // namespace
+
+TEST(Fonts, ChineseInAnyFaceTakesTheTaiwanForms) {
+  // Without a face of their own for Chinese, the toolkit's font, the Latin faces and the
+  // Garamond draw Chinese and Zhuyin letters with the Taiwan Ming face; the Kai names with Kai.
+  const QFont fonts[] = {QApplication::font(), QFontDatabase::systemFont(QFontDatabase::FixedFont), MakeFont("Arial", 12),
+                         MakeFont("Arial Black", 12), MakeFont("Times New Roman", 12), MakeFont("MS Sans Serif", 8),
+                         MakeFont("Garamond", 12), MakeFont("Sans Serif", 12), MakeFont("serif", 12),
+                         MakeFont(QStringLiteral("新細明體"), 9), MakeFont(QStringLiteral("細明體"), 9)};
+  for (const QFont &f : fonts)
+    for (const QString &text : {QStringLiteral("這"), QStringLiteral("說"), QStringLiteral("ㄅ"), QStringLiteral("ㄩ")})
+      EXPECT_EQ(FaceOf(f, text).toLower(), "ar pl uming tw") << f.family().toStdString() << " " << text.toStdString();
+  for (const QString &text : {QStringLiteral("這"), QStringLiteral("ㄅ"), QStringLiteral("ˋ")}) {
+    const QString kai = FaceOf(MakeFont(QStringLiteral("標楷體"), 12), text).toLower();
+    EXPECT_TRUE(kai == "tw-kai" || kai == "ar pl ukai tw") << kai.toStdString();
+  }
+  // Latin letters keep the face the name stands for.
+  EXPECT_EQ(FaceOf(QApplication::font(), "Ab").toLower(), QFontInfo(QApplication::font()).family().toLower());
+  EXPECT_EQ(FaceOf(MakeFont("Arial", 12), "Ab").toLower(), "liberation sans");
+  EXPECT_EQ(FaceOf(MakeFont("Garamond", 12), "Ab").toLower(), "eb garamond");
 }
 
 TEST(App, InitProgramSetsNameTitleAndRandomStart) {

@@ -58,26 +58,40 @@ TEST(Paths, ResolveCaseFindsFilesUnderOtherSpellings) {
   const QString root = test::NewTempFolder("case");
   Touch(root + "/_share/Phone/PHONE.DEF");
   Touch(root + "/_share/Phone/phone1.txt");
+  Touch(root + "/_share/Phone/Phone1.txt.bak");
   struct Case {
-    const char *asked, *found;  // found "" = nothing matches
+    const char *asked, *resolved;
+    bool exists;
   };
   const Case cases[] = {
-      {"/_share/Phone/PHONE.DEF", "/_share/Phone/PHONE.DEF"},
-      {"/_SHARE/phone/phone.def", "/_share/Phone/PHONE.DEF"},
-      {"\\_Share\\PHONE\\Phone1.TXT", "/_share/Phone/phone1.txt"},
-      {"/_share/phone", "/_share/Phone"},
-      {"/_share/x/../Phone/phone.def", "/_share/Phone/PHONE.DEF"},
-      {"/_share/phone/missing.txt", ""},
+      {"/_share/Phone/PHONE.DEF", "/_share/Phone/PHONE.DEF", true},
+      {"/_SHARE/phone/phone.def", "/_share/Phone/PHONE.DEF", true},
+      {"\\_Share\\PHONE\\Phone1.TXT", "/_share/Phone/phone1.txt", true},
+      {"/_share/phone", "/_share/Phone", true},
+      {"/_share/x/../Phone/phone.def", "/_share/Phone/PHONE.DEF", true},
+      // Not there: the folders that exist in their own spelling, the rest as asked.
+      {"/_share/phone/Missing.txt", "/_share/Phone/Missing.txt", false},
+      {"/_SHARE/New/Sub/x.TXT", "/_share/New/Sub/x.TXT", false},
+      {"/_share/phone/phone.def/x", "/_share/Phone/PHONE.DEF/x", false},
   };
   for (const Case &c : cases) {
     const QString asked = root + QString::fromUtf8(c.asked);
-    const QString want = *c.found ? root + QString::fromUtf8(c.found) : NativePath(asked);
-    EXPECT_EQ(ResolveCase(asked), want) << c.asked;
-    EXPECT_EQ(FileExists(asked), *c.found != 0) << c.asked;
+    EXPECT_EQ(ResolveCase(asked), root + QString::fromUtf8(c.resolved)) << c.asked;
+    EXPECT_EQ(FileExists(asked), c.exists) << c.asked;
   }
+  EXPECT_EQ(ResolveCase("/no-such-root-folder/A/b"), "/no-such-root-folder/A/b");
   EXPECT_TRUE(FolderExists(root + "/_SHARE/PHONE"));
   EXPECT_FALSE(FolderExists(root + "/_share/phone/phone.def"));
   EXPECT_FALSE(FileExists(QString()));
+  // Two entries of one name in different cases: the one spelled as asked wins, else the first.
+  Touch(root + "/two/Data.txt");
+  Touch(root + "/two/DATA.TXT");
+  EXPECT_EQ(ResolveCase(root + "/two/Data.txt"), root + "/two/Data.txt");
+  EXPECT_EQ(ResolveCase(root + "/two/data.txt"), root + "/two/DATA.TXT");
+  // A new folder made under another spelling goes into the existing one.
+  EXPECT_TRUE(MakeFolder(root + "/_SHARE/PHONE/New"));
+  EXPECT_TRUE(QFileInfo(root + "/_share/Phone/New").isDir());
+  EXPECT_FALSE(QFileInfo::exists(root + "/_SHARE"));
 }
 
 TEST(Paths, DirMatchesPatternsAndSortsWithoutCase) {

@@ -52,7 +52,8 @@ TEST_F(Settings, NamesIgnoreLetterCaseAndValuesKeepUnicode) {
 
   // Values of every kind come back as written.
   const QString values[] = {"", " two blanks ", "a=b;c[d]", "line1\nline2\r\n", "back\\slash\\n", "ㄅㄆㄇ ˊˇˋ˙ 注音",
-                            "tab\there", "😀 outside the basic plane", "\"quoted\""};
+                            "tab\there", "😀 outside the basic plane", "\"quoted\"",
+                            "\u3000全形空白\u3000", "\u00a0no-break\u00a0", "\ttabs\t", "trailing\\"};
   int i = 0;
   for (const QString &v : values) {
     const QString key = QStringLiteral("#Key %1=[x];").arg(i++);
@@ -61,6 +62,15 @@ TEST_F(Settings, NamesIgnoreLetterCaseAndValuesKeepUnicode) {
   }
   EXPECT_EQ(GetSetting("TopRec", "遊戲 Slider", "#Key 99=[x];", "none"), "none");
   EXPECT_EQ(GetSetting("TopRec", "Other", "#Key 0=[x];", "none"), "none");
+  // Names with blanks of every kind at their edges are names of their own.
+  ASSERT_TRUE(SaveSetting("TopRec", "\u3000S ", " K\u3000", "edges"));
+  EXPECT_EQ(GetSetting("TopRec", "\u3000s ", " k\u3000"), "edges");
+  EXPECT_EQ(GetSetting("TopRec", "S", "K", "none"), "none");
+  // Every write is seen by the next read, also when the file keeps its size.
+  for (int i = 0; i < 50; ++i) {
+    ASSERT_TRUE(SaveSetting("TopRec", "Slider", "Score0", QString::number(i % 10)));
+    ASSERT_EQ(GetSetting("TopRec", "Slider", "Score0"), QString::number(i % 10));
+  }
   // Application names that are no file names stay inside the folder.
   ASSERT_TRUE(SaveSetting("../evil/x", "s", "k", "v"));
   EXPECT_EQ(GetSetting("../EVIL/X", "S", "K"), "v");

@@ -1,6 +1,8 @@
 #include "platform/TextFile.h"
 #include "platform/testing/TestSupport.h"
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringDecoder>
 #include <gtest/gtest.h>
 
@@ -117,4 +119,9 @@ TEST(TextFile, LinesReadWithEitherLineEndAndWrittenWithCrLf) {
   EXPECT_EQ(f.readAll(), EncodeCp950(QStringLiteral("注音ㄅ")) + "\r\n\r\nx\r\ny\r\n");
   EXPECT_EQ(ReadTextFile(dir + "/out.txt"), QStringLiteral("注音ㄅ\r\n\r\nx\r\ny\r\n"));
   EXPECT_FALSE(WriteTextLines(dir + "/no/such/folder/x.txt", {"a"}));
+  // A new file named through a folder of another spelling goes into that folder.
+  QDir().mkpath(dir + "/Sub");
+  ASSERT_TRUE(WriteTextLines(dir + "\\SUB\\New.Txt", {"z"}));
+  EXPECT_EQ(ReadTextLines(dir + "/Sub/New.Txt"), QStringList({"z"}));
+  EXPECT_FALSE(QFileInfo::exists(dir + "/SUB"));
 }
