@@ -2,6 +2,7 @@
 #include "launcher/start/MapArt.h"
 #include "platform/Controls.h"
 #include "platform/Design.h"
+#include "platform/Fonts.h"
 #include "platform/Paths.h"
 #include "platform/Process.h"
 #include <QApplication>
@@ -9,6 +10,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QToolTip>
+#include <algorithm>
+#include <cmath>
 
 namespace start {
 
@@ -20,6 +24,9 @@ constexpr float TwipsPerPixel = static_cast<float>(edu::TwipsPerPixel);
 constexpr float ExitSize = 480.0f;
 constexpr float ExitRight = DesignWidth - 9060.0f;
 constexpr float ExitBottom = DesignHeight - 6672.0f;
+
+// The tooltips' text height on the design map (a 9-point system font).
+constexpr double TooltipPixels = 12.0;
 
 // The colour of the ground, shown until the map is laid out.
 const QColor GroundColour(0x9b, 0xdc, 0x62);
@@ -101,6 +108,10 @@ void StartWindow::PlaceControls() {
     imgRolePlay_->setPicture(imgRole_[static_cast<size_t>(walk_.FrameIndex)]);
     imgExit_->setPicture(RenderExit(imgExit_->size(), dpr));
     spotCursor_ = SpotCursor(scale_);
+    // The places' names are read by children on a large screen: the tooltips grow with the map.
+    QFont tip = edu::MakeFont(QStringLiteral("標楷體"), 9);
+    tip.setPixelSize(std::max(12, int(std::lround(TooltipPixels * scale_))));
+    QToolTip::setFont(tip);
     if (walk_.LastSpot > 0) setCursor(spotCursor_);
   }
 }

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QMouseEvent>
 #include <QTest>
+#include <QToolTip>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -76,6 +77,7 @@ TEST(StartWindow, LaysOutOnceOnWindowsOfAnySize) {
     EXPECT_NEAR(size.width() - exit.right(), 60 / 15.0 * scale, 2.0);
     EXPECT_NEAR(size.height() - exit.bottom(), 48 / 15.0 * scale, 2.0);
     EXPECT_EQ(w.imgExit()->toolTip(), QStringLiteral("離開"));
+    EXPECT_EQ(QToolTip::font().pixelSize(), std::lround(12 * scale));
   }
 }
 
