@@ -149,6 +149,7 @@ void GameWindow::createControls() {
 
   tmrDemo = new QTimer(this);
   tmrDemo->setInterval(750);
+  createToolControls();
 }
 
 QRectF GameWindow::designRect(double left, double top, double width, double height) const {
@@ -266,6 +267,7 @@ void GameWindow::ShowBoard() {
   }
   lblStep->setText(QString::number(play.StepsTaken));
   lblScore->setText(play.ScoreText);
+  if (design.DesignMode) ShowDesignPieces();   // in design mode the pieces lie on the window
 }
 
 void GameWindow::DrawPassName() {
@@ -331,6 +333,7 @@ void GameWindow::ClearTargets() {
 void GameWindow::pieceDown(edu::ImageControl *piece, double x, double y) {
   const int p = PieceOf(piece);
   if (p < 0) return;
+  if (toolPieceDown(piece, x, y)) return;   // design mode, or the demonstration running
   if (KindOf(p) != Kind::Big) piece->setCursor(Qt::SizeAllCursor);
   if (!play.Press(p)) return;
   ShowBoard();
@@ -357,6 +360,7 @@ void GameWindow::dropOnPiece(QWidget *target) {
 }
 
 void GameWindow::WinGame() {
+  if (demoRunning()) DemoEnd();   // the player's own game is the one won
   edu::PlayWin(5);
   {
     EndWindow end(this, scale_.px(1));
@@ -367,6 +371,7 @@ void GameWindow::WinGame() {
   play.Win();
   ShowBoard();
   edu::TopTen().ModifyScore(play.FinalScore);
+  AutoSave(QStringLiteral("困龍關"), 1);
   emit gameWon(play.FinalScore);
 }
 
@@ -376,6 +381,7 @@ void GameWindow::UndoMove() {
 }
 
 void GameWindow::BarClick(int i) {
+  if (toolClick(i)) return;   // design, save, load, demonstration, print, custom levels
   switch (i) {
   case 0: StartLevel(-1); break;
   case 1: StartLevel(-2); break;

@@ -3,11 +3,16 @@
 // pieces, the level name, the move counter, the running score and a black panel of fifteen
 // picture buttons of its own. Events become calls on the game (rules/Play.h); the window
 // then shows the state.
+#include "games/slider/GameFiles.h"
+#include "games/slider/rules/DesignRules.h"
 #include "games/slider/rules/Play.h"
+#include "games/slider/rules/SavedGame.h"
 #include "platform/Design.h"
+#include "shell/autosave/AutoSave.h"
 #include <QImage>
 #include <QWidget>
 #include <array>
+#include <optional>
 
 class QFrame;
 class QLabel;
@@ -19,6 +24,8 @@ class PictureBox;
 } // namespace edu
 
 namespace slider {
+
+class QuitWindow;
 
 // The layout's design size and its places, in twips.
 constexpr double DesignWidthTwips = 9600;
@@ -87,6 +94,39 @@ public:
   // The window's scale: twips of the layout to real pixels.
   const edu::DesignScale &designScale() const { return scale_; }
 
+  // ---- Saved games, the level designer, the demonstration and printing (GameTools.cpp).
+  DesignState design;                  // DesignMode and the pieces taking part
+  // In design mode: each piece's top-left corner on the window, in twips.
+  std::array<QPointF, PieceCount> designPos{};
+  QuitWindow *frmQuit = nullptr;       // stops the demonstration
+  GameFileDialog dlgFile;              // saved games
+  QString demoFile;                    // answer1.demo beside the program
+  QString printFolder;                 // where the PDF goes without a printer (empty: documents)
+  bool printToPrinter = true;          // false: the PDF file even when there is a printer
+  int16_t DemoStep = 0;
+
+  void SaveGame();
+  void OpenGame();
+  // Reads a saved game into the window; its messages are shown.
+  LoadOutcome LoadGame(const QString &path);
+  // Design mode: entered after the designer's dialog, left by the exit button.
+  void EnterDesignMode();
+  void LeaveDesignMode();
+  bool IsDesignComplete() const;
+  void ShowDesignPieces();
+  void ShowDesignMap();
+  void StartDemo();
+  void DemoTick();                     // one tick of tmrDemo
+  void DemoEnd();
+  bool demoRunning() const { return demoSaved_.has_value(); }
+  void PrintSolution();
+  // The play log of a finished game (AutoSave/slider/MMDDhhmmss).
+  edu::PlayLogResult AutoSave(const QString &title, int16_t result);
+  // The bar's buttons of these tools: true when the click was handled here.
+  bool toolClick(int i);
+  // A press on a piece in design mode or during the demonstration: true when handled here.
+  bool toolPieceDown(edu::ImageControl *piece, double x, double y);
+
 signals:
   // A game was won and its final score handed to the top-ten table.
   void gameWon(int16_t finalScore);
@@ -104,6 +144,11 @@ private:
   void dropOnEmpty(int k, QWidget *source);
   void dropOnPiece(QWidget *target);
   QRectF designRect(double left, double top, double width, double height) const;
+
+  void createToolControls();
+  void designPieceMove(edu::ImageControl *piece, int button, double x, double y);
+  void designPieceUp(edu::ImageControl *piece);
+  std::optional<Play> demoSaved_;      // the player's game while the demonstration runs
 
   edu::DesignScale scale_;
   int lastHover_ = 0;

@@ -1,0 +1,52 @@
+#pragma once
+// Saved games (*.KPZ) and the puzzle's play log. A saved game is the move history in the
+// step-list form followed by the board block: "C", one line per piece on the board (the
+// 2 x 2 first), "N", the two empty cells, "SCORE", the score label, the move counter, the
+// undo penalty and the level name. The play log carries the same block behind its result.
+#include "games/slider/rules/Play.h"
+#include <QString>
+#include <QStringList>
+
+namespace slider {
+
+// The board block, from the "C" line to the level name.
+QStringList BoardBlockLines(const Play &play);
+// A whole saved game: the history, then the board block.
+QStringList SavedGameLines(const Play &play);
+
+// Creates or replaces the file with the saved game. False when it cannot be written (an
+// existing file is then left as it was).
+bool SaveGameFile(const QString &path, const Play &play);
+// Appends the board block to a file. False when it cannot be written.
+bool AppendBoardState(const QString &path, const Play &play);
+
+enum class LoadStatus {
+  Ok,
+  ReadError,     // "讀檔錯誤": the file cannot be read, or its data end before a marker
+  FormatError,   // "錯誤的檔案格式": no "SCORE" marker, or the pieces leave no playable board
+};
+// The message shown for a status (empty for Ok).
+QString LoadMessage(LoadStatus status);
+
+struct LoadOutcome {
+  LoadStatus status = LoadStatus::Ok;
+  // The board read did not leave exactly two free cells with every piece inside the box and
+  // apart: the game under way was kept whole.
+  bool boardRefused = false;
+};
+
+// Reads a saved game's text into the game, item by item. The history is replaced by the
+// records read (also when the data end before "C"); the pieces, empty cells, score label,
+// move counter, undo penalty and level name follow. A board that cannot be played is never
+// taken: the whole game then stays as it was before.
+LoadOutcome LoadGameText(const QString &text, Play &play);
+// The same from a file; a file that cannot be read leaves the game untouched (ReadError).
+LoadOutcome LoadGameFile(const QString &path, Play &play);
+
+// The play log of a won game: the day's questionnaire answers, the title, the moves and the
+// result line (PlayLogHead), then the board block (PlayLogLines).
+QStringList PlayLogHead(const Play &play, const QString &answersLine, const QString &title, int16_t result);
+QStringList PlayLogLines(const Play &play, const QString &answersLine, const QString &title,
+                         int16_t result);
+
+} // namespace slider
