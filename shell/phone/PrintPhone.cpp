@@ -60,13 +60,13 @@ std::vector<PhoneTextItem> LayoutZhuyin(double x, double y, int initial, int med
   // The column, top to bottom: the neutral dot, then the letters. Fields outside the
   // alphabet draw nothing.
   std::vector<QString> letters;
-  if (tone == 4) letters.push_back(alphabet.mid(40, 1));
   if (initial >= 1 && initial <= 22) letters.push_back(alphabet.mid(initial - 1, 1));
   if (medial >= 1 && medial <= 3) letters.push_back(alphabet.mid(medial + 21, 1));
   if (final >= 1 && final <= 12) letters.push_back(alphabet.mid(final + 24, 1));
-  const std::size_t n = letters.size();
   std::vector<PhoneTextItem> out;
-  if (n == 0) return out;   // a tone without letters draws nothing
+  if (letters.empty()) return out;   // a tone without letters (or the dot alone) draws nothing
+  if (tone == 4) letters.insert(letters.begin(), alphabet.mid(40, 1));
+  const std::size_t n = letters.size();
 
   std::vector<double> tops;
   double markTop = 0;

@@ -1,0 +1,120 @@
+// The installed tables: every character of the code page has a reading, the letters read by
+// their names, and the games' texts read right in context.
+#include "platform/TextFile.h"
+#include "platform/testing/TestSupport.h"
+#include "shell/phone/Phone.h"
+
+#include <QFile>
+#include <QStringList>
+#include <gtest/gtest.h>
+
+using namespace edu;
+
+namespace {
+
+ZhuyinCode Z(const QString &spelling) { return EncodeZhuyin(spelling); }
+
+class PhoneDataTest : public ::testing::Test {
+protected:
+  static void SetUpTestSuite() { LoadPhone(test::SuiteDir() + "/_share/phone"); }
+  void SetUp() override { ASSERT_GT(PhoneCount(), 0) << "no tables in " << test::SuiteDir().toStdString(); }
+};
+
+// "銀行" -> the readings drawn for each character, spelled.
+QStringList Spelled(const QString &text) {
+  QStringList out;
+  const std::vector<ZhuyinCode> codes = TextReadings(text);
+  for (qsizetype i = 0; i < text.size(); ++i)
+    if (IsPhoneChar(text[i])) out << ZhuyinSpelling(codes[std::size_t(i)]);
+  return out;
+}
+
+} // namespace
+
+TEST_F(PhoneDataTest, EveryCharacterOfTheCodePageHasAReading) {
+  int characters = 0;
+  QString missing;
+  for (int lead = 0xA4; lead <= 0xF9; ++lead) {
+    for (int trail : {0x40, 0xA1}) {
+      for (int t = trail; t < trail + (trail == 0x40 ? 63 : 94); ++t) {
+        const QChar ch = Chr(lead * 256 + t);
+        if (ch == QChar(QChar::ReplacementCharacter) || !IsPhoneChar(ch) || !ch.isLetter()) continue;
+        ++characters;
+        if (PhoneCode(ch) == 0) missing += ch;
+      }
+    }
+  }
+  EXPECT_GE(characters, 13000);
+  EXPECT_TRUE(missing.isEmpty()) << missing.toStdString();
+  EXPECT_LE(PhoneCount(), MaxPhoneRecords);
+  // Sorted by the signed code, as the search needs.
+  const std::vector<PhoneDefEntry> &t = PhoneTable();
+  for (std::size_t i = 1; i < t.size(); ++i) ASSERT_LT(t[i - 1].code, t[i].code) << i;
+  // Every reading is a real syllable: some letter, and a tone of 0..4.
+  for (const PhoneDefEntry &e : t) {
+    EXPECT_NE(e.zhuyin & ~0xF0, 0) << e.code;
+    EXPECT_LE((e.zhuyin >> 4) & 15, 4) << e.code;
+    EXPECT_LE((e.zhuyin >> 8) & 31, 22) << e.code;
+    EXPECT_LE(e.zhuyin & 15, 12) << e.code;
+    EXPECT_LE(e.zhuyin >> 13, 3) << e.code;
+  }
+}
+
+TEST_F(PhoneDataTest, TheLettersReadByTheirNames) {
+  const QString names = QString::fromUtf8(
+      "ㄅㄛ ㄆㄛ ㄇㄛ ㄈㄛ ㄉㄜ ㄊㄜ ㄋㄜ ㄌㄜ ㄍㄜ ㄎㄜ ㄏㄜ ㄐㄧ ㄑㄧ ㄒㄧ ㄓ ㄔ ㄕ ㄖ ㄗ ㄘ ㄙ ㄦ "
+      "ㄧ ㄨ ㄩ ㄚ ㄛ ㄜ ㄝ ㄞ ㄟ ㄠ ㄡ ㄢ ㄣ ㄤ ㄥ");
+  const QStringList want = names.split(QLatin1Char(' '));
+  ASSERT_EQ(want.size(), 37);
+  for (int i = 0; i < 37; ++i) {
+    const QChar letter = ZhuyinAlphabet()[i];
+    const int code = uint16_t(Asc(letter));   // A374..A37E, A3A1..A3BA
+    EXPECT_TRUE((code >= 0xA374 && code <= 0xA37E) || (code >= 0xA3A1 && code <= 0xA3BA)) << code;
+    EXPECT_EQ(ZhuyinSpelling(PhoneCode(letter)), want[i]) << QString(letter).toStdString();
+    EXPECT_FALSE(IsPhoneChar(letter));
+  }
+}
+
+TEST_F(PhoneDataTest, WordsThatReadOtherwise) {
+  const struct {
+    const char *text, *want;
+  } cases[] = {
+      {"銀行", "ㄧㄣˊ ㄏㄤˊ"},     {"行走", "ㄒㄧㄥˊ ㄗㄡˇ"}, {"音樂", "ㄧㄣ ㄩㄝˋ"},
+      {"快樂", "ㄎㄨㄞˋ ㄌㄜˋ"},   {"長大", "ㄓㄤˇ ㄉㄚˋ"},   {"長短", "ㄔㄤˊ ㄉㄨㄢˇ"},
+      {"重要", "ㄓㄨㄥˋ ㄧㄠˋ"},   {"重新", "ㄔㄨㄥˊ ㄒㄧㄣ"}, {"不是", "ㄅㄨˊ ㄕˋ"},
+      {"一天", "ㄧˋ ㄊㄧㄢ"},      {"一個", "ㄧˊ ㄍㄜˋ"},      {"爸爸", "ㄅㄚˋ ˙ㄅㄚ"},
+      {"媽媽", "ㄇㄚ ˙ㄇㄚ"},      {"不好", "ㄅㄨˋ ㄏㄠˇ"},    {"一起", "ㄧˋ ㄑㄧˇ"},
+      {"第一", "ㄉㄧˋ ㄧ"},        {"因為", "ㄧㄣ ㄨㄟˋ"},     {"以為", "ㄧˇ ㄨㄟˊ"},
+      {"好人", "ㄏㄠˇ ㄖㄣˊ"},     {"愛好", "ㄞˋ ㄏㄠˋ"},      {"睡覺", "ㄕㄨㄟˋ ㄐㄧㄠˋ"},
+      {"覺得", "ㄐㄩㄝˊ ˙ㄉㄜ"},   {"還是", "ㄏㄞˊ ㄕˋ"},      {"還書", "ㄏㄨㄢˊ ㄕㄨ"},
+      {"石頭", "ㄕˊ ˙ㄊㄡ"},       {"頭髮", "ㄊㄡˊ ㄈㄚˇ"},    {"我們的", "ㄨㄛˇ ˙ㄇㄣ ˙ㄉㄜ"},
+      {"了解", "ㄌㄧㄠˇ ㄐㄧㄝˇ"},  {"看著", "ㄎㄢˋ ˙ㄓㄜ"},    {"著急", "ㄓㄠ ㄐㄧˊ"},
+      {"數學", "ㄕㄨˋ ㄒㄩㄝˊ"},   {"便宜", "ㄆㄧㄢˊ ˙ㄧ"},    {"方便", "ㄈㄤ ㄅㄧㄢˋ"},
+      {"教室", "ㄐㄧㄠˋ ㄕˋ"},      {"多少", "ㄉㄨㄛ ㄕㄠˇ"},   {"少年", "ㄕㄠˋ ㄋㄧㄢˊ"},
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(Spelled(QString::fromUtf8(c.text)).join(' '), QString::fromUtf8(c.want)) << c.text;
+}
+
+TEST_F(PhoneDataTest, TheGamesTextsReadRight) {
+  const QString path = test::SourceDir() + "/shell/phone/tests/data/quoted_texts.txt";
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly | QIODevice::Text)) << path.toStdString();
+  int texts = 0, characters = 0;
+  for (const QString &line : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'))) {
+    if (line.isEmpty() || line.startsWith(QLatin1Char('#'))) continue;
+    const qsizetype tab = line.lastIndexOf(QLatin1Char('\t'));
+    ASSERT_GT(tab, 0) << line.toStdString();
+    const QString text = line.left(tab);
+    const QStringList want = line.mid(tab + 1).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const QStringList got = Spelled(text);
+    ++texts;
+    characters += int(got.size());
+    EXPECT_FALSE(got.contains(QString())) << "a character without reading: " << text.toStdString();
+    ASSERT_EQ(got.size(), want.size()) << text.toStdString();
+    for (qsizetype i = 0; i < got.size(); ++i)   // compared as codes: letters in any order
+      EXPECT_EQ(Z(got[i]), Z(want[i])) << text.toStdString() << " #" << i << " " << got[i].toStdString();
+  }
+  EXPECT_GE(texts, 300);
+  EXPECT_GE(characters, 1000);
+}
