@@ -5,12 +5,14 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QHash>
 #include <QPointer>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace edu {
 
@@ -19,7 +21,59 @@ QPointer<QWidget> &MainFormPtr() {
   static QPointer<QWidget> w;
   return w;
 }
+
+// The order in which the program's windows were made. A window is noted at the first event
+// it takes, which comes while it is being made (its first child is added) or right after (its
+// polish request), so the notes follow the order of making.
+class FormOrder : public QObject {
+public:
+  bool eventFilter(QObject *watched, QEvent *event) override {
+    if (event->type() != QEvent::Destroy && watched->isWidgetType() &&
+        static_cast<QWidget *>(watched)->isWindow() && !made_.contains(watched)) {
+      made_.insert(watched, next_++);
+      connect(watched, &QObject::destroyed, this, [this](QObject *gone) { made_.remove(gone); });
+    }
+    return false;
+  }
+  qint64 madeAt(QObject *w) const { return made_.value(w, std::numeric_limits<qint64>::max()); }
+
+private:
+  QHash<QObject *, qint64> made_;
+  qint64 next_ = 0;
+};
+
+FormOrder *&Order() {
+  static FormOrder *order = nullptr;
+  return order;
+}
+
+void WatchForms() {
+  if (Order() || !QCoreApplication::instance()) return;
+  Order() = new FormOrder;
+  Order()->moveToThread(QCoreApplication::instance()->thread());
+  QCoreApplication::instance()->installEventFilter(Order());
+  qAddPostRoutine([] {
+    delete Order();
+    Order() = nullptr;
+  });
+}
 } // namespace
+
+// Windows are noted from the start of the program.
+Q_COREAPP_STARTUP_FUNCTION(WatchForms)
+
+QList<QWidget *> LoadedForms() {
+  QList<QWidget *> forms;
+  for (QWidget *w : QApplication::topLevelWidgets()) {
+    const Qt::WindowType type = w->windowType();
+    if (type == Qt::Popup || type == Qt::ToolTip || type == Qt::Desktop || type == Qt::SplashScreen) continue;
+    forms.append(w);
+  }
+  if (FormOrder *order = Order())
+    std::stable_sort(forms.begin(), forms.end(),
+                     [order](QWidget *a, QWidget *b) { return order->madeAt(a) < order->madeAt(b); });
+  return forms;
+}
 
 bool UnloadForm(QWidget *window) {
   if (!window) return true;

@@ -2,6 +2,7 @@
 // Dialog windows of the shell laid out in twips for their design size and shown at one
 // uniform scale, so that a dialog keeps its proportions to the maximised game window.
 #include <QFont>
+#include <QList>
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -37,6 +38,10 @@ void CentreOn(QWidget *window, QWidget *owner);
 // unless it refuses, the window is hidden (and deleted later when it deletes on close).
 // Returns false when the handler refused.
 bool UnloadForm(QWidget *window);
+
+// The program's loaded windows (shown or hidden; no pop-up menus or tips) in the order they
+// were made, the first made first.
+QList<QWidget *> LoadedForms();
 
 // The program's main window (InitCtrl records the game window; other programs may set theirs).
 void SetMainForm(QWidget *window);

@@ -175,15 +175,12 @@ void UnloadAllForms() {
   static bool busy = false;
   if (busy) return;
   busy = true;
+  // The main window is the one unloading; the others are its dialogs and services, unloaded
+  // from the last made down to the first.
   QWidget *main = MainForm();
   QList<QPointer<QWidget>> forms;
-  for (QWidget *w : QApplication::topLevelWidgets()) {
-    const Qt::WindowType type = w->windowType();
-    if (type == Qt::Popup || type == Qt::ToolTip || type == Qt::Desktop || type == Qt::SplashScreen) continue;
-    if (w == main) continue;
-    forms.append(w);
-  }
-  // The main window is the one unloading; the others are its dialogs and services.
+  for (QWidget *w : LoadedForms())
+    if (w != main) forms.append(w);
   for (auto it = forms.rbegin(); it != forms.rend(); ++it)
     if (*it) UnloadForm(*it);
   UnloadMusic();
