@@ -443,6 +443,11 @@ TEST_F(SliderWindow, AGameInProgressLooksRight) {
   ASSERT_GE(held, 0);
   PressPiece(window->PieceControl(held));
   EXPECT_TRUE(CellColour(0) == QColor(255, 255, 255) || CellColour(1) == QColor(255, 255, 255));
+  // Half-way to the lit cell: the piece's outline follows the pointer.
+  QWidget *piece = window->PieceControl(held);
+  QWidget *lit = window->lblNULL[CellColour(0) == QColor(255, 255, 255) ? 0 : 1];
+  const QPoint from = piece->mapToGlobal(QPoint(5, 5)), to = lit->mapToGlobal(lit->rect().center());
+  QTest::mouseMove(piece, piece->mapFromGlobal((from + to) / 2));
   // The level name carries its Zhuyin: red strokes right of the name's characters.
   const QImage name = window->picLevel->image();
   int readingInk = 0;
