@@ -55,3 +55,15 @@ function(edu_add_bench)
   endforeach()
   set_property(GLOBAL APPEND PROPERTY EDU_BENCH_LIBS ${P_LIBS})
 endfunction()
+
+# edu_add_parts(): adds every subfolder of the current folder that has a CMakeLists.txt, in
+# alphabetical order (each part of shell/, resources/, launcher/ and tools/ lives in its own).
+macro(edu_add_parts)
+  file(GLOB _edu_parts LIST_DIRECTORIES true RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  list(SORT _edu_parts)
+  foreach(_edu_part ${_edu_parts})
+    if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${_edu_part}/CMakeLists.txt)
+      add_subdirectory(${_edu_part})
+    endif()
+  endforeach()
+endmacro()
