@@ -195,4 +195,11 @@ void StartWindow::StartGame(int i) {
   if (!edu::StartProgram(edu::JoinPath(folder_, entry.ProgramPath))) QApplication::beep();
 }
 
+void ShowLauncher(StartWindow &window) {
+  window.setWindowTitle(QStringLiteral("遊戲地圖"));
+  window.showFullScreen();
+  window.raise();
+  window.activateWindow();
+}
+
 } // namespace start

@@ -74,4 +74,7 @@ private:
   double scale_ = 1.0;
 };
 
+// Shows the launcher as the program does: over the whole screen, raised and with the focus.
+void ShowLauncher(StartWindow &window);
+
 } // namespace start

@@ -10,9 +10,6 @@ int main(int argc, char **argv) {
   edu::InitProgram(app, QStringLiteral("start"), QStringLiteral("遊戲地圖"));
   app.setWindowIcon(start::AppIcon());
   start::StartWindow window(edu::AppPath());
-  window.setWindowTitle(QStringLiteral("遊戲地圖"));
-  window.showFullScreen();
-  window.raise();
-  window.activateWindow();
+  start::ShowLauncher(window);
   return app.exec();
 }
