@@ -49,7 +49,7 @@ void Surface::resize(QSizeF designSize, double deviceScale) {
   // The scale follows the new size as the old controls' pixel and twip scales did; a user
   // scale keeps its numbers.
   const bool pixels = scale_ == QRectF(0, 0, design_.width(), design_.height());
-  const bool twips = scale_ == QRectF(0, 0, design_.width() * TwipsPerPixel, design_.height() * TwipsPerPixel);
+  const bool twips = scale_ == QRectF(0, 0, design_.width() * twipsPerPixel_, design_.height() * twipsPerPixel_);
   const QImage old = image_;
   const double oldScale = deviceScale_;
   design_ = designSize;
@@ -65,7 +65,7 @@ void Surface::resize(QSizeF designSize, double deviceScale) {
 }
 
 void Surface::setScalePixels() { scale_ = QRectF(0, 0, design_.width(), design_.height()); }
-void Surface::setScaleTwips() { scale_ = QRectF(0, 0, design_.width() * TwipsPerPixel, design_.height() * TwipsPerPixel); }
+void Surface::setScaleTwips() { scale_ = QRectF(0, 0, design_.width() * twipsPerPixel_, design_.height() * twipsPerPixel_); }
 void Surface::setScale(double left, double top, double width, double height) {
   if (width == 0) width = 1;
   if (height == 0) height = 1;
@@ -86,7 +86,7 @@ void Surface::SetFontSize(double points) { fontSize_ = points > 0 ? points : fon
 QFont Surface::currentFont() const {
   // Sized for the image: a font of P points is P x 20 twips tall in design units.
   QFont f(fontName_);
-  f.setPointSizeF(std::max(0.1, fontSize_ * TwipsPerPoint / TwipsPerPixel * deviceScale_));
+  f.setPointSizeF(std::max(0.1, fontSize_ * TwipsPerPoint / twipsPerPixel_ * deviceScale_));
   f.setBold(bold_);
   f.setItalic(italic_);
   f.setHintingPreference(QFont::PreferNoHinting);

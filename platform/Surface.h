@@ -3,6 +3,7 @@
 // image with a logical coordinate system (pixels, twips, or a user scale), a current
 // position, a current font and colours, text measurement and text output, lines, boxes and
 // pictures painted with a raster operation. Drawing stays in the image until cleared.
+#include "platform/Design.h"
 #include <QColor>
 #include <QFont>
 #include <QImage>
@@ -29,6 +30,10 @@ public:
   void resize(QSizeF designSize, double deviceScale);
   QSizeF designSize() const { return design_; }
   double deviceScale() const { return deviceScale_; }
+  // Twips in one design pixel: 15 (the 96-dpi pixel) unless the surface is laid out in the
+  // pixels of another screen (12 twips at 120 dpi); fonts and the twip scale follow it.
+  void setTwipsPerDesignPixel(double twips) { twipsPerPixel_ = twips > 0 ? twips : TwipsPerPixel; }
+  double twipsPerDesignPixel() const { return twipsPerPixel_; }
   void setScalePixels();                 // ScaleMode pixels (design pixels), origin 0,0
   void setScaleTwips();                  // ScaleMode twips
   void setScale(double left, double top, double width, double height);  // user scale
@@ -103,6 +108,7 @@ private:
   QImage picture_;
   QString fontName_ = QStringLiteral("新細明體");
   double fontSize_ = 9;
+  double twipsPerPixel_ = TwipsPerPixel;
   bool bold_ = false, italic_ = false;
 };
 

@@ -3,8 +3,9 @@
 #include "games/codebreak/rules/CodeGame.h"
 #include "resources/codebreak/CodeBreakPictures.h"
 #include "shell/ctrl/Forms.h"
+#include "shell/ctrl/OptionsPager.h"
+#include "shell/ctrl/eduCtrl.h"
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
@@ -113,6 +114,9 @@ frmOptions::frmOptions(QWidget *parent) : QDialog(parent) {
   lbls[1]->setText(QString::number(hsbSelCount->value()));
   lbls[0]->setText(QString::number(hsbAnsCount->value()));
 
+  // Ctrl+Tab and the tab strip page between the two pages.
+  pager_ = new edu::OptionsPager(this, tbsOptions, {picOptions[0], picOptions[1]}, form.scale() / edu::TwipsPerPixel);
+
   edu::CentreOn(this, nullptr);
 }
 
@@ -130,13 +134,8 @@ void frmOptions::okClicked() {
   AnsCount = int16_t(hsbAnsCount->value());
   MaxCanGuess = int16_t(hsbMaxCanGuess->value());
   PicType = int16_t(look_);
+  edu::OptionsOk = true;
   accept();
 }
-
-bool frmOptions::eventFilter(QObject *watched, QEvent *event) {
-  return QDialog::eventFilter(watched, event);
-}
-
-void frmOptions::keyPressEvent(QKeyEvent *event) { QDialog::keyPressEvent(event); }
 
 } // namespace codebreak

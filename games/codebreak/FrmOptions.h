@@ -13,6 +13,8 @@ class QTabBar;
 class QToolButton;
 class QWidget;
 
+namespace edu { class OptionsPager; }
+
 namespace codebreak {
 
 class frmOptions : public QDialog {
@@ -32,10 +34,7 @@ public:
   QScrollBar *hsbSelCount = nullptr;
   QScrollBar *hsbMaxCanGuess = nullptr;
   QPushButton *cmdOK = nullptr;
-
-protected:
-  bool eventFilter(QObject *watched, QEvent *event) override;
-  void keyPressEvent(QKeyEvent *event) override;
+  edu::OptionsPager *pager() const { return pager_; }
 
 private:
   void lookClicked(int index);
@@ -43,6 +42,7 @@ private:
   void selCountChanged(int value);
 
   int look_ = 0;
+  edu::OptionsPager *pager_ = nullptr;
 };
 
 } // namespace codebreak
