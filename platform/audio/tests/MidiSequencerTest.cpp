@@ -96,6 +96,49 @@ TEST_F(Sequencer, OpenReplacesTheSongAndCloseEndsIt) {
   EXPECT_EQ(seq.length(), 0);
 }
 
+// Songs cut short or with bytes changed open as far as they read, play and loop without
+// harm; the sequencer's numbers stay sane.
+TEST(SequencerDamagedSongs, NeverCrashAndKeepSaneNumbers) {
+  QFile f(QString::fromLocal8Bit(qgetenv("EDU_SOURCE_DIR")) + "/tools/songs/midi/小星星.Mid");
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QByteArray good = f.readAll();
+  int64_t now = 0;
+  MidiSequencer seq([&now] { return now; }, false);
+  const QString path = test::NewTempFolder("damaged") + "/song.Mid";
+  std::vector<float> buf(2 * 2048);
+  uint32_t r = 12345;
+  auto next = [&r] { r = r * 1103515245u + 12345u; return (r >> 8) & 0xFFFFFF; };
+  int opened = 0;
+  for (int k = 0; k < 240; ++k) {
+    QByteArray data = good;
+    if (k % 3 == 0) data.truncate(int(next() % uint32_t(good.size())));
+    const int flips = k % 3 == 0 ? 0 : 1 + int(next() % 24);
+    for (int i = 0; i < flips; ++i) data[int(next() % uint32_t(data.size()))] = char(next() & 0xFF);
+    QFile out(path);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    out.write(data);
+    out.close();
+    seq.setFileName(path);
+    if (!seq.command("Open")) {
+      EXPECT_EQ(seq.length(), 0);
+      continue;
+    }
+    ++opened;
+    ASSERT_TRUE(seq.command("Play"));
+    seq.renderOffline(buf.data(), 2048);
+    for (float v : buf) ASSERT_TRUE(std::isfinite(v));
+    now += 1000;
+    EXPECT_GE(seq.position(), 0);
+    EXPECT_LE(seq.position(), seq.length());
+    seq.command("stop");
+    seq.setFrom(0);
+    seq.command("Play");
+    EXPECT_EQ(seq.position(), 0);
+  }
+  EXPECT_GT(opened, 100);        // most damage leaves a song that still plays
+  seq.command("Close");
+}
+
 float Peak(const std::vector<float> &buf, int fromFrame, int toFrame) {
   float p = 0;
   for (int i = 2 * fromFrame; i < 2 * toFrame; ++i) p = std::max(p, std::fabs(buf[size_t(i)]));

@@ -6,6 +6,8 @@
 #include "platform/testing/TestSupport.h"
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QGroupBox>
 #include <QListWidget>
@@ -140,6 +142,36 @@ TEST_F(Music, ShortSongRestartsWithinTwoHundredMillisecondsOfItsEnd) {
     EXPECT_EQ(mci.log, QStringList({"stop", "From 0", "Play"}));
     EXPECT_EQ(mci.position(), 0);
     EXPECT_TRUE(mci.isPlaying());
+  }
+}
+
+// The same on the real clock, with the loop timer running in the event loop.
+TEST_F(Music, LoopRestartsWithinTwoHundredMillisecondsOnTheRealClock) {
+  struct TimedMci : MidiSequencer {
+    QElapsedTimer clock;
+    std::vector<qint64> starts;      // when each Play began
+    TimedMci() { clock.start(); }
+    bool command(const QString &c) override {
+      const bool ok = MidiSequencer::command(c);
+      if (ok && c.compare("Play", Qt::CaseInsensitive) == 0) starts.push_back(clock.elapsed());
+      return ok;
+    }
+  } timed;
+  const QString dir = test::NewTempFolder("short");
+  Write(dir + "/short.Mid", OneNoteSong(600));
+  SaveSetting("_Share", "Midi", "Path", dir);
+  EduMusic m(&timed, &random);
+  m.PlayNewMusic();
+  ASSERT_EQ(timed.length(), 600);
+  QEventLoop loop;
+  QTimer::singleShot(2300, &loop, &QEventLoop::quit);
+  loop.exec();
+  m.StopMusic();
+  ASSERT_GE(timed.starts.size(), 3u);
+  for (size_t k = 1; k < timed.starts.size(); ++k) {
+    const qint64 late = timed.starts[k] - (timed.starts[k - 1] + 600);
+    EXPECT_GE(late, -2) << "restart " << k;          // two clocks read in whole milliseconds
+    EXPECT_LE(late, 200 + 30) << "restart " << k;   // one timer period, and a little jitter
   }
 }
 
