@@ -30,6 +30,19 @@ TEST(Menu, ReadsNoMoreThanTwentyOneSlots) {
   EXPECT_EQ(t.entries[20].Tooltip, QStringLiteral("Game 20"));
 }
 
+TEST(Menu, MalformedTextStaysWithinTheSlots) {
+  // Commas only: empty pairs up to the last slot, and no further.
+  const MenuTable commas = ParseMenu(QString(100000, QLatin1Char(',')));
+  EXPECT_EQ(commas.count, MenuSlots);
+  for (const MenuEntry &e : commas.entries) EXPECT_TRUE(e.ProgramPath.isEmpty() && e.Tooltip.isEmpty());
+  // A quote that is never closed, and stray bytes: at most the slots, nothing beyond.
+  const QString texts[] = {QStringLiteral("\"..\\a\\a,tip"), QStringLiteral("\"\""), QStringLiteral("\x01\x02\r\n\r\n\"")};
+  for (const QString &text : texts) {
+    const MenuTable t = ParseMenu(text);
+    EXPECT_LE(t.count, MenuSlots);
+  }
+}
+
 TEST(Menu, ListInputForm) {
   struct Case {
     const char *text;
