@@ -275,6 +275,10 @@ QString GetSetting(const QString &app, const QString &section, const QString &ke
 }
 
 bool SaveSetting(const QString &app, const QString &section, const QString &key, const QString &value) {
+  return SaveSettings(app, section, {{key, value}});
+}
+
+bool SaveSettings(const QString &app, const QString &section, const QList<std::pair<QString, QString>> &values) {
   const QString folder = settingsFolder();
   if (!QDir().mkpath(folder)) return false;
   const QString path = FilePath(app);
@@ -295,7 +299,8 @@ bool SaveSetting(const QString &app, const QString &section, const QString &key,
   }
   // A damaged file is kept beside the new one before it is replaced.
   if (!clean && !old.isEmpty() && !WriteFileAtomic(path + QStringLiteral(".bad"), old)) return false;
-  st.get(section).set(key, value);
+  Section &sec = st.get(section);
+  for (const auto &[key, value] : values) sec.set(key, value);
   if (!WriteFileAtomic(path, Serialise(st))) return false;
   // The store just written is what the next read finds; it is kept as the last file read
   // while the lock still keeps other writers out, so the file seen is this one.

@@ -5,7 +5,9 @@
 // under a lock held across processes and replaces it atomically, so programs writing at the
 // same moment never lose each other's values; a missing, empty or corrupt file reads as
 // defaults and is never truncated by a failed write.
+#include <QList>
 #include <QString>
+#include <utility>
 
 namespace edu {
 
@@ -19,5 +21,10 @@ QString GetSetting(const QString &app, const QString &section, const QString &ke
 // Stores a value. Returns false when the file could not be written (the old file stays).
 bool SaveSetting(const QString &app, const QString &section, const QString &key,
                  const QString &value);
+
+// Stores several values of one section with one replacement of the file: afterwards either
+// all of them are stored or, when false is returned, none (the old file stays).
+bool SaveSettings(const QString &app, const QString &section,
+                  const QList<std::pair<QString, QString>> &values);
 
 } // namespace edu
