@@ -1,5 +1,6 @@
 #include "shell/topten/TopTen.h"
 #include "platform/Controls.h"
+#include "platform/Dialogs.h"
 #include "platform/Runtime.h"
 #include "platform/Settings.h"
 #include "platform/Surface.h"
@@ -7,6 +8,8 @@
 #include "shell/ctrl/Forms.h"
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QInputMethod>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -111,8 +114,10 @@ TopTenWindow::TopTenWindow(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::F
   connect(imgOk, &ImageControl::clicked, this, &TopTenWindow::onOk);
 
   lockAll();
-  // The load handler: a table made again after an unload reloads the remembered game.
-  if (Variant() == TopTenVariant::Standard) LoadScore(Key());
+  // Rows that a failed save left unsaved get another try when the program quits.
+  connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
+    if (unsaved_) WriteRec();
+  });
 }
 
 void TopTenWindow::LoadScore(const QString &key) {
@@ -134,17 +139,25 @@ int TopTenWindow::ModifyScore(int32_t score) {
       break;
     }
   if (row < 0) return -1;
-  lockAll();
+  // Called again while the table shows (a game's timer ran on): the new row goes in, and the
+  // display already open takes both names.
+  const bool showing = isVisible();
+  if (!showing) lockAll();
   for (int j = 9; j > row; --j) {
     txtName[j]->setText(txtName[j - 1]->text());
     lblScore[j]->setText(lblScore[j - 1]->text());
+    if (showing) {   // a name still being typed moves down with its row
+      txtName[j]->setReadOnly(txtName[j - 1]->isReadOnly());
+      txtName[j]->setFocusPolicy(txtName[j - 1]->focusPolicy());
+    }
   }
   txtName[row]->setText(QString());
   lblScore[row]->setText(QString::number(score));
   txtName[row]->setReadOnly(false);
   txtName[row]->setFocusPolicy(Qt::StrongFocus);
   txtName[row]->setFocus();
-  showModal();
+  unsaved_ = true;
+  if (!showing) showModal();
   return row;
 }
 
@@ -153,13 +166,18 @@ void TopTenWindow::ShowOnly() {
   showModal();
 }
 
-void TopTenWindow::WriteRec() {
+bool TopTenWindow::WriteRec() {
   const QString key = Key();
-  if (key.isEmpty()) return;
+  if (key.isEmpty()) return true;
+  // All twenty values in one replacement of the store: a table is never half written.
+  QList<std::pair<QString, QString>> values;
   for (int i = 0; i < 10; ++i) {
-    SaveSetting(kApp, key, QStringLiteral("Name%1").arg(i), txtName[i]->text());
-    SaveSetting(kApp, key, QStringLiteral("Score%1").arg(i), lblScore[i]->text());
+    values.append({QStringLiteral("Name%1").arg(i), txtName[i]->text()});
+    values.append({QStringLiteral("Score%1").arg(i), lblScore[i]->text()});
   }
+  if (!SaveSettings(kApp, key, values)) return false;
+  unsaved_ = false;
+  return true;
 }
 
 void TopTenWindow::lockAll() {
@@ -175,10 +193,16 @@ void TopTenWindow::showModal() {
 }
 
 void TopTenWindow::onOk() {
+  // A name still being composed with the input method counts as typed.
+  QGuiApplication::inputMethod()->commit();
   if (Variant() == TopTenVariant::Standard) {
     QCoreApplication::processEvents();
-    WriteRec();
+    const bool saved = WriteRec();
     QCoreApplication::processEvents();
+    // The rows stay in the table and are saved again at the next OK, or when the program ends.
+    if (!saved)
+      MsgBox(QStringLiteral("高手榜無法儲存，成績仍留在榜上，稍後會再試一次。"), MsgButtons::Ok,
+             MsgIcon::Exclamation, QString(), this);
   }
   accept();  // hides the window, which ends the modal display
 }
@@ -190,7 +214,7 @@ void TopTenWindow::closeEvent(QCloseEvent *e) {
     e->ignore();
     return;
   }
-  if (Variant() == TopTenVariant::SavedOnUnload) WriteRec();
+  if (Variant() == TopTenVariant::SavedOnUnload || unsaved_) WriteRec();
   e->accept();
   deleteLater();
 }
@@ -226,6 +250,9 @@ TopTenWindow &TopTen() {
   static bool routine = false;
   if (!window) {
     window = new TopTenWindow();
+    // The load handler: a table made again after an unload reloads the remembered game (after
+    // the window is the program's table, so that events let run while loading find it).
+    if (Variant() == TopTenVariant::Standard) window->LoadScore(Key());
     if (!routine) {
       routine = true;
       qAddPostRoutine([] { delete window.data(); });

@@ -37,8 +37,11 @@ public:
   int ModifyScore(int32_t score);
   // Shows the table modally with every name locked.
   void ShowOnly();
-  // Saves the ten rows under the remembered key; nothing when no key was loaded.
-  void WriteRec();
+  // Saves the ten rows under the remembered key, all at once; nothing when no key was loaded.
+  // False when the store could not be written (the rows stay unsaved; unloading the window or
+  // ending the program tries again).
+  bool WriteRec();
+  bool unsaved() const { return unsaved_; }
   // The game key remembered by LoadScore (empty until then); it outlives the window.
   static QString ScoreKey();
   // Forgets the remembered key, as at program start (tests).
@@ -60,6 +63,7 @@ private:
   void lockAll();
   void showModal();
   void onOk();
+  bool unsaved_ = false;   // a new row is in the table and not yet in the store
 };
 
 // The program's table window, made at first use (again after an unload).

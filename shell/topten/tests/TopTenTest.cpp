@@ -1,9 +1,12 @@
 #include "shell/topten/TopTen.h"
 #include "platform/Controls.h"
+#include "platform/Dialogs.h"
 #include "platform/Settings.h"
 #include "platform/testing/TestSupport.h"
 #include "shell/ctrl/Forms.h"
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -220,4 +223,60 @@ TEST_F(TopTenTest, ScreenshotOfTheTable) {
     EXPECT_FALSE(edu::test::SaveScreenshot(&w, "topten_table").isEmpty());
   });
   edu::TopTen().ModifyScore(800);
+}
+
+TEST_F(TopTenTest, AStoreThatCannotBeWrittenKeepsTheScoresAndSavesThemWhenItCan) {
+  Store("game", {50, 40});
+  edu::TopTen().LoadScore("game");
+  // The store's file cannot be replaced: a folder stands in its place.
+  const QString ini = edu::settingsFolder() + "/toprec.ini";
+  ASSERT_TRUE(QFile::rename(ini, ini + ".away"));
+  ASSERT_TRUE(QDir().mkpath(ini));
+  std::vector<QString> messages;
+  edu::SetMsgBoxHook([&](const QString &text, edu::MsgButtons, edu::MsgIcon, const QString &) {
+    messages.push_back(text);
+    return edu::MsgResult::Ok;
+  });
+  WhileShown([](edu::TopTenWindow &w) { TypeChinese(w.txtName[1], "小華"); });
+  EXPECT_EQ(edu::TopTen().ModifyScore(45), 1);
+  edu::SetMsgBoxHook({});
+  ASSERT_EQ(messages.size(), 1u) << "the player is told";
+  EXPECT_TRUE(messages[0].contains("無法儲存"));
+  EXPECT_TRUE(edu::TopTen().unsaved());
+  EXPECT_EQ(Scores()[1], "45") << "the table keeps the new row";
+
+  // The store works again: the game's unload handler saves the rows.
+  ASSERT_TRUE(QDir(ini).removeRecursively());
+  ASSERT_TRUE(QFile::rename(ini + ".away", ini));
+  Unload();
+  EXPECT_EQ(edu::GetSetting("TopRec", "game", "Score1"), "45");
+  EXPECT_EQ(edu::GetSetting("TopRec", "game", "Name1"), "小華");
+  EXPECT_EQ(edu::GetSetting("TopRec", "game", "Score2"), "40");
+  EXPECT_EQ(edu::GetSetting("TopRec", "game", "Name2"), "P1");
+}
+
+TEST_F(TopTenTest, AScoreHandedInWhileTheTableShowsJoinsTheSameDisplay) {
+  Store("game", {50, 40, 30});
+  edu::TopTen().LoadScore("game");
+  WhileShown([](edu::TopTenWindow &w) {
+    TypeChinese(w.txtName[1], "甲");
+    // A second score arrives (a game's timer ran on) before the first entrant has confirmed,
+    // and it goes above the first one.
+    EXPECT_EQ(w.ModifyScore(60), 0);
+    EXPECT_FALSE(w.txtName[0]->isReadOnly());
+    EXPECT_TRUE(w.txtName[1]->isReadOnly());
+    EXPECT_FALSE(w.txtName[2]->isReadOnly()) << "the first name moved down and stays open";
+    TypeChinese(w.txtName[0], "乙");
+  });
+  EXPECT_EQ(edu::TopTen().ModifyScore(45), 1);
+  EXPECT_EQ(shown, 1);
+  const std::vector<QString> scores = {"60", "50", "45", "40", "30", "0", "0", "0", "0", "0"};
+  const std::vector<QString> names = {"乙", "P0", "甲", "P1", "P2", "", "", "", "", ""};
+  EXPECT_EQ(Scores(), scores);
+  EXPECT_EQ(Names(), names);
+  for (int i = 0; i < 10; ++i) {
+    EXPECT_EQ(edu::GetSetting("TopRec", "game", QString("Score%1").arg(i)), scores[i]) << i;
+    EXPECT_EQ(edu::GetSetting("TopRec", "game", QString("Name%1").arg(i)), names[i]) << i;
+  }
+  EXPECT_FALSE(edu::TopTen().unsaved());
 }
