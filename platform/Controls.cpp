@@ -2,6 +2,7 @@
 #include "platform/DragDrop.h"
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <cmath>
 
 namespace edu {
@@ -62,13 +63,17 @@ void PictureBox::mouseMoveEvent(QMouseEvent *e) {
 
 void PictureBox::mouseReleaseEvent(QMouseEvent *e) {
   const QPointF at = fromDevice(e->position());
+  const QPoint where = e->position().toPoint();
+  // A handler may close the window and delete this box.
+  const QPointer<PictureBox> self(this);
   emit mouseUp(OldButton(e->button()), OldShift(e->modifiers()), at.x(), at.y());
-  if (rect().contains(e->position().toPoint())) emit clicked();
+  if (self && rect().contains(where)) emit clicked();
 }
 
 void PictureBox::mouseDoubleClickEvent(QMouseEvent *e) {
+  const QPointer<PictureBox> self(this);
   mousePressEvent(e);
-  emit dblClicked();
+  if (self) emit dblClicked();
 }
 
 // ---- ImageControl
@@ -114,10 +119,21 @@ void ImageControl::mouseMoveEvent(QMouseEvent *e) {
 
 void ImageControl::mouseReleaseEvent(QMouseEvent *e) {
   const QPointF at = e->position() / scale_;
+  const QPoint where = e->position().toPoint();
   const bool wasPressed = pressed_;
   pressed_ = false;
-  emit mouseUp(index_, OldButton(e->button()), OldShift(e->modifiers()), at.x(), at.y());
-  if (wasPressed && rect().contains(e->position().toPoint())) emit clicked(index_);
+  // A handler may close the window and delete this image.
+  const QPointer<ImageControl> self(this);
+  const int index = index_;
+  emit mouseUp(index, OldButton(e->button()), OldShift(e->modifiers()), at.x(), at.y());
+  if (self && wasPressed && rect().contains(where)) emit clicked(index);
+}
+
+void ImageControl::mouseDoubleClickEvent(QMouseEvent *e) {
+  const QPointer<ImageControl> self(this);
+  const int index = index_;
+  mousePressEvent(e);
+  if (self) emit dblClicked(index);
 }
 
 } // namespace edu

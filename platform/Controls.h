@@ -54,6 +54,8 @@ public:
 
 signals:
   void clicked(int index);
+  // A double click: the second press is reported as mouseDown too, then dblClicked.
+  void dblClicked(int index);
   void mouseDown(int index, int button, int shift, double x, double y);
   void mouseMove(int index, int button, int shift, double x, double y);
   void mouseUp(int index, int button, int shift, double x, double y);
@@ -65,6 +67,7 @@ protected:
   void mousePressEvent(QMouseEvent *) override;
   void mouseMoveEvent(QMouseEvent *) override;
   void mouseReleaseEvent(QMouseEvent *) override;
+  void mouseDoubleClickEvent(QMouseEvent *) override;
 
 private:
   QImage picture_;

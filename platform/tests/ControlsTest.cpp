@@ -82,6 +82,47 @@ TEST(Controls, ImageControlStretchesAndReportsDesignPixels) {
   EXPECT_EQ(img.size(), QSize(10, 5));
 }
 
+TEST(Controls, DoubleClicksAndHandlersThatDeleteTheControl) {
+  QWidget win;
+  win.resize(400, 300);
+  auto *img = new ImageControl(&win);
+  img->setIndex(5);
+  img->setDesignGeometry(QRectF(0, 0, 40, 40), 1);
+  auto *box = new PictureBox(&win);
+  box->setDesignGeometry(QRectF(100, 0, 40, 40), 1);
+  win.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&win));
+
+  // The stage icon opens its box on a double click; each press is still a mouse-down.
+  QSignalSpy dbl(img, &ImageControl::dblClicked), down(img, &ImageControl::mouseDown);
+  // (Through the window, as the system delivers it: press, release, double click, release.)
+  QTest::mouseDClick(win.windowHandle(), Qt::LeftButton, {}, img->mapTo(&win, QPoint(5, 5)));
+  ASSERT_EQ(dbl.size(), 1);
+  EXPECT_EQ(dbl[0][0].toInt(), 5);
+  EXPECT_EQ(down.size(), 2);
+  QSignalSpy boxDbl(box, &PictureBox::dblClicked);
+  QSignalSpy boxDown(box, &PictureBox::mouseDown), boxClicked(box, &PictureBox::clicked);
+  QTest::mouseDClick(win.windowHandle(), Qt::LeftButton, {}, box->mapTo(&win, QPoint(5, 5)));
+  EXPECT_EQ(boxDbl.size(), 1);
+  EXPECT_EQ(boxDown.size(), 2);
+  EXPECT_EQ(boxClicked.size(), 2);
+
+  // A handler that deletes the control it was called from ends the event safely.
+  int ups = 0;
+  QObject::connect(img, &ImageControl::mouseUp, [&](int, int, int, double, double) {
+    ++ups;
+    delete img;
+  });
+  QObject::connect(box, &PictureBox::mouseUp, [&](int, int, double, double) {
+    ++ups;
+    delete box;
+  });
+  QTest::mouseClick(img, Qt::LeftButton, {}, QPoint(5, 5));
+  QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, 5));
+  EXPECT_EQ(ups, 2);
+  EXPECT_TRUE(win.findChildren<QWidget *>().isEmpty());
+}
+
 TEST(DragDrop, DragAnImageOntoAPictureBoxWithTheMouse) {
   QWidget win;
   win.resize(600, 400);
