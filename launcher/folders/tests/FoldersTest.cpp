@@ -50,6 +50,7 @@ TEST_F(Folders, WindowHasSixRowsAndTwoHiddenOnes) {
   EXPECT_EQ(w.cmdDefault()->text(), QStringLiteral("預設值"));
   EXPECT_EQ(w.cmdSystem()->text(), QStringLiteral("共用型"));
   EXPECT_EQ(w.cmdOk()->text(), QStringLiteral("確定"));
+  edu::test::SaveScreenshot(&w, QStringLiteral("folders-window"));
 }
 
 TEST_F(Folders, NothingStoredShowsTheSharedFolderBesideAndOkStoresIt) {
