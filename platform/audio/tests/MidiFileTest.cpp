@@ -73,10 +73,17 @@ TEST(MidiFile, BadDataIsNotASong) {
 TEST(MidiFile, ShippedSongsLastThirtyToNinetySeconds) {
   const QString dir = QString::fromLocal8Bit(qgetenv("EDU_SOURCE_DIR")) + "/tools/songs/midi";
   int count = 0;
-  for (const char *name : {"小星星.Mid", "兩隻老虎.Mid", "倫敦鐵橋垮下來.Mid", "王老先生有塊地.Mid",
-                           "瑪莉有隻小綿羊.Mid", "歡樂頌.Mid", "生日快樂.Mid", "小蜜蜂.Mid"}) {
+  // The lengths the song writer works out from its arrangement, the last two bars slowing
+  // down; a reader that ignored the tempo map would be about a second short.
+  struct Song { const char *name; double seconds; };
+  const Song songs[] = {{"小星星.Mid", 61.071},        {"兩隻老虎.Mid", 52.279},
+                        {"倫敦鐵橋垮下來.Mid", 54.528}, {"王老先生有塊地.Mid", 60.812},
+                        {"瑪莉有隻小綿羊.Mid", 50.893}, {"歡樂頌.Mid", 71.671},
+                        {"生日快樂.Mid", 47.712},      {"小蜜蜂.Mid", 66.893}};
+  for (const auto &[name, seconds] : songs) {
     const MidiSong song = ReadMidiFile(dir + "/" + QString::fromUtf8(name));
     ASSERT_TRUE(song.valid) << name;
+    EXPECT_NEAR(song.lengthMs, seconds * 1000, 2) << name;
     EXPECT_GE(song.lengthMs, 30000) << name;
     EXPECT_LE(song.lengthMs, 90000) << name;
     // melody, second melody, bass and accompaniment channels all play notes

@@ -1,6 +1,7 @@
 #include "platform/audio/MidiSequencer.h"
 #include "platform/audio/tests/SmfWriter.h"
 #include "platform/testing/TestSupport.h"
+#include <QDir>
 #include <QFile>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -174,6 +175,35 @@ TEST(SequencerSound, RendersTheSongWithTheSoundfont) {
   seq.renderOffline(buf.data(), 44100);
   EXPECT_LT(Peak(buf, 1323, 44100), playing / 5);     // from 30 ms on
   EXPECT_LT(Peak(buf, 22050, 44100), 0.001f);         // silent after half a second
+}
+
+// The suite's songs on the soundfont: heard from their first beat, quieter than the effects
+// (background music) and never clipping.
+TEST(SequencerSound, ShippedSongsSoundAtABackgroundLevel) {
+  if (SoundfontPath().isEmpty()) GTEST_SKIP() << "no General MIDI soundfont installed";
+  const QDir dir(QString::fromLocal8Bit(qgetenv("EDU_SOURCE_DIR")) + "/tools/songs/midi");
+  const QStringList songs = dir.entryList({"*.Mid"}, QDir::Files);
+  ASSERT_GE(songs.size(), 8);
+  int64_t now = 0;
+  MidiSequencer seq([&now] { return now; }, false);
+  const int frames = 44100 * 8;
+  std::vector<float> buf(size_t(2 * frames));
+  for (const QString &name : songs) {
+    seq.setFileName(dir.filePath(name));
+    ASSERT_TRUE(seq.command("Open")) << name.toStdString();
+    ASSERT_TRUE(seq.command("Play"));
+    seq.renderOffline(buf.data(), frames);
+    double energy = 0;
+    for (float v : buf) energy += double(v) * v;
+    const double rmsDb = 10 * std::log10(energy / double(buf.size()));
+    const float peak = Peak(buf, 0, frames);
+    EXPECT_GT(Peak(buf, 0, 4410), 0.01f) << name.toStdString();    // within 100 ms
+    EXPECT_LT(peak, 0.7f) << name.toStdString();
+    EXPECT_GT(peak, 0.1f) << name.toStdString();
+    EXPECT_GT(rmsDb, -32.0) << name.toStdString();
+    EXPECT_LT(rmsDb, -16.0) << name.toStdString();
+    seq.command("Stop");
+  }
 }
 
 TEST(SequencerSound, SoundfontIsTheGeneralMidiOneFromTheSystem) {
