@@ -166,8 +166,9 @@ def open_text(path):
 
 
 def read_unihan(path):
-    """Character -> its kMandarin reading (the Taiwan one where two are given)."""
-    readings = {}
+    """Character -> its kMandarin reading (the Taiwan one where two are given), and
+    character -> the other (mainland) value where two are given."""
+    readings, mainland = {}, {}
     with open_text(path) as f:
         for line in f:
             if not line.startswith("U+"):
@@ -176,8 +177,11 @@ def read_unihan(path):
             if field != "kMandarin":
                 continue
             values = value.split()
-            readings[chr(int(code[2:], 16))] = values[1] if len(values) > 1 else values[0]
-    return readings
+            c = chr(int(code[2:], 16))
+            readings[c] = values[1] if len(values) > 1 else values[0]
+            if len(values) > 1:
+                mainland[c] = values[0]
+    return readings, mainland
 
 
 CEDICT_LINE = re.compile(r"^(\S+) (\S+) \[([^\]]*)\] /(.*)/\s*$")
@@ -220,10 +224,11 @@ def split_syllables(pinyin):
 
 
 def read_overrides(path):
-    """Hand corrections: 'default C spelling', 'word W sp1 sp2', 'drop W' (# comments)."""
-    defaults, words, drops = {}, {}, set()
+    """Hand corrections: 'default C spelling', 'word W sp1 sp2', 'drop W', 'guard W'
+    (# comments)."""
+    defaults, words, drops, guards = {}, {}, set(), []
     if not os.path.exists(path):
-        return defaults, words, drops
+        return defaults, words, drops, guards
     with open(path, encoding="utf-8") as f:
         for n, line in enumerate(f, 1):
             line = line.split("#", 1)[0].strip()
@@ -236,9 +241,11 @@ def read_overrides(path):
                 words[parts[1]] = [encode(p) for p in parts[2:]]
             elif parts[0] == "drop" and len(parts) == 2:
                 drops.add(parts[1])
+            elif parts[0] == "guard" and len(parts) == 2 and len(parts[1]) == 2:
+                guards.append(parts[1])
             else:
                 sys.exit(f"{path}:{n}: cannot read: {line}")
-    return defaults, words, drops
+    return defaults, words, drops, guards
 
 
 # ---------------------------------------------------------------- tables
@@ -276,6 +283,10 @@ KINSHIP = set("爸媽姊哥弟妹爺奶")
 # (到了 "at last", 穿著 "attire") would misread every sentence where the particle follows the
 # same verb, so such words give no rule for their second character.
 PARTICLES = set("了著")
+# 的 follows almost every word as a particle and its other readings (目的, 的確, the taxi
+# words 的士, 的哥 of the mainland) would misread "我的哥哥", "很美的" and "標準的":
+# the dictionary gives it no rules at all; the few that are worth it are in overrides.txt.
+NO_WORD_RULES = set("的")
 
 
 def main():
@@ -286,9 +297,9 @@ def main():
     ap.add_argument("--out", required=True)
     args = ap.parse_args()
 
-    kmandarin = read_unihan(args.unihan)
+    kmandarin, kmandarin_mainland = read_unihan(args.unihan)
     cedict = read_cedict(args.cedict)
-    defaults_fix, extra_words, drops = read_overrides(args.overrides)
+    defaults_fix, extra_words, drops, guards = read_overrides(args.overrides)
 
     by_word = collections.defaultdict(list)
     for trad, pinyin, defs in cedict:
@@ -346,6 +357,16 @@ def main():
         if c in defaults_fix:
             reading = spelling_of(defaults_fix[c])
             source["hand"] += 1
+        # Unihan's two values are the mainland's and Taiwan's reading of one sense (髮 fà, fǎ):
+        # where the dictionary knows the character only in the mainland one, Taiwan's
+        # reading holds in every word too.
+        if c0 not in taiwan and c in kmandarin_mainland and reading:
+            main_z = pinyin_to_zhuyin(kmandarin_mainland[c])
+            singles = {split_tone(sy[0]) for p, _ in by_word.get(c, [])
+                       for sy in [split_syllables(p)] if len(sy) == 1}
+            if main_z and singles == {split_tone(kmandarin_mainland[c])}:
+                taiwan[c0] = (encode(main_z), encode(reading))
+                source["Taiwan (Unihan)"] += 1
         if reading is None:
             unreadable.append(c0)
             continue
@@ -408,7 +429,7 @@ def main():
         r = [None, None]
         for i in range(2):
             c = word[i]
-            if c in FIXED or (c in KINSHIP and word[0] == word[1]):
+            if c in FIXED or c in NO_WORD_RULES or (c in KINSHIP and word[0] == word[1]):
                 continue
             if i == 1 and c in PARTICLES:
                 continue
@@ -473,6 +494,13 @@ def main():
         for i in range(2):
             if r[i] is not None:
                 phone2.setdefault((word[i], r[i]), []).append(word)
+
+    # Guards: the second character of the word keeps its own reading after the first, so
+    # that no rule for the character before the next one changes it there (因為 before 時間:
+    # 為時 would read 為 ㄨㄟˊ).
+    for word in guards:
+        if word[0] in table and word[1] in table:
+            phone2.setdefault((word[1], own(word[1])), []).append(word)
 
     lines2 = []
     for (c, code), words in sorted(phone2.items(), key=lambda kv: (table[kv[0][0]][0], kv[0][1])):
