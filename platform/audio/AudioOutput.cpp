@@ -14,10 +14,12 @@ AudioOutput &AudioOutput::instance() {
 bool AudioOutput::ready() {
   if (tried_) return open_;
   tried_ = true;
+  // SDL would otherwise catch SIGINT and SIGTERM for an event loop we never read, and the
+  // program would no longer end on logout or on kill.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-  // 512 frames (12 ms a buffer): a song or a sound starts at most a buffer after it is asked
-  // for, and a buffer is still long enough for the desktop's sound servers.
-  if (Mix_OpenAudioDevice(44100, AUDIO_S16SYS, 2, 512, nullptr, 0) != 0) {
+  // 1024 frames (23 ms) keeps the start of a song quick without risking drop-outs.
+  if (Mix_OpenAudioDevice(44100, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
