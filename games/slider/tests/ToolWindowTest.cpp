@@ -439,6 +439,49 @@ TEST_F(SliderTools, LeavingAnIncompleteDesignAsksFirst) {
   EXPECT_TRUE(QFileInfo(window->levelFile).size() <= 0);   // nothing stored
 }
 
+TEST_F(SliderTools, AnOldLevelIsRearrangedAndStoredInItsPlace) {
+  const QString first = "甲," + BuiltinLevelLine(-1).section(',', 1);
+  const QString second = "乙," + BuiltinLevelLine(-3).section(',', 1);
+  window->play.level.CustomLevels = QStringList{first, second};
+  answers.onDialog = [](QDialog *d) {
+    auto *design = qobject_cast<DesignWindow *>(d);
+    design->tbsOptions->setCurrentIndex(1);
+    design->lstName->setCurrentRow(1);
+    design->cmdOk->click();
+  };
+  Click(12);
+  ASSERT_EQ(window->design.DesignMode, 1);
+  EXPECT_EQ(window->play.level.CustomIndex, 2);
+  // The pieces of level "乙" (those of level -3) wait in the tray, off the grid.
+  for (int p = 0; p < PieceCount; ++p) EXPECT_EQ(window->PieceControl(p)->isVisible(), p <= 5 || (p >= 9 && p <= 12)) << p;
+  EXPECT_EQ(RedSquares(), 0);
+  // Laid out as level -3, mirrored left to right.
+  const int places[][3] = {{0, 1, 0}, {1, 3, 2}, {2, 0, 2}, {3, 3, 0}, {4, 0, 0}, {5, 1, 2},
+                           {9, 2, 3}, {10, 1, 3}, {11, 3, 4}, {12, 0, 4}};
+  for (const auto &pl : places) DragTo(window->PieceControl(pl[0]), 444 + pl[1] * 900, 1512 + pl[2] * 900);
+  ASSERT_TRUE(window->IsDesignComplete());
+  Click(7);
+  EXPECT_EQ(edu::ReadTextLines(window->levelFile),
+            (QStringList{first, "乙,0,1,0,1,3,2,2,0,2,3,3,0,4,0,0,5,1,2,9,2,3,10,1,3,11,3,4,12,0,4"}));
+  // Back in play on the last custom level, the one just stored.
+  Click(11);
+  EXPECT_EQ(window->play.level.PassName, "乙");
+  EXPECT_EQ(window->Jian[0]->geometry(), CellRect(3, 2, 1, 2));
+}
+
+TEST_F(SliderTools, TheTimerPlaysTheWholeDemonstration) {
+  Move(window->Bin[0], 0);
+  const std::string player = Seen(window->play.board);
+  Click(4);
+  window->tmrDemo->setInterval(1);
+  QElapsedTimer clock;
+  clock.start();
+  while (window->demoRunning() && clock.elapsed() < 10000) QTest::qWait(5);
+  EXPECT_FALSE(window->demoRunning());
+  EXPECT_EQ(Seen(window->play.board), player);
+  EXPECT_EQ(window->play.steps.StepCount(), 1);
+}
+
 TEST_F(SliderTools, TheCustomLevelDialog) {
   window->play.level.CustomLevels = QStringList{"甲," + BuiltinLevelLine(-1).section(',', 1), "乙," + BuiltinLevelLine(-2).section(',', 1)};
   int listed = -1;
