@@ -23,13 +23,25 @@ QPointer<QWidget> &MainFormPtr() {
 }
 
 // The order in which the program's windows were made. A window is noted at the first event
-// it takes, which comes while it is being made (its first child is added) or right after (its
-// polish request), so the notes follow the order of making.
+// of its making that it takes: one of its first children is added, its title set, its polish
+// request delivered... These come while it is being made or right after, so the notes follow
+// the order of making. Events of a window being destroyed never note it.
 class FormOrder : public QObject {
 public:
   bool eventFilter(QObject *watched, QEvent *event) override {
-    if (event->type() != QEvent::Destroy && watched->isWidgetType() &&
-        static_cast<QWidget *>(watched)->isWindow() && !made_.contains(watched)) {
+    switch (event->type()) {
+    case QEvent::ChildAdded:
+    case QEvent::PolishRequest:
+    case QEvent::Polish:
+    case QEvent::WindowTitleChange:
+    case QEvent::Resize:
+    case QEvent::Move:
+    case QEvent::Show:
+      break;
+    default:
+      return false;
+    }
+    if (watched->isWidgetType() && static_cast<QWidget *>(watched)->isWindow() && !made_.contains(watched)) {
       made_.insert(watched, next_++);
       connect(watched, &QObject::destroyed, this, [this](QObject *gone) { made_.remove(gone); });
     }

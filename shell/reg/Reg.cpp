@@ -45,11 +45,10 @@ RegAnswers ReadRegAnswers(const QDate &day) {
 }
 
 bool SaveRegAnswers(const QDate &day, const RegAnswers &answers) {
-  const QString section = RegSection(day);
-  bool ok = true;
-  for (int g = 0; g < 4; ++g)
-    ok = SaveSetting(kApp, section, QLatin1String(kKeys[g]), QString::number(Field(answers, g))) && ok;
-  return ok;
+  // The day's four answers in one write of the store.
+  QList<std::pair<QString, QString>> values;
+  for (int g = 0; g < 4; ++g) values.append({QLatin1String(kKeys[g]), QString::number(Field(answers, g))});
+  return SaveSettings(kApp, RegSection(day), values);
 }
 
 QString RegAnswersLine(const RegAnswers &a) {
