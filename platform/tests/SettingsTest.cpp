@@ -126,6 +126,28 @@ TEST_F(Settings, AFailedWriteLeavesTheFileAsItWas) {
   qputenv("XDG_CONFIG_HOME", saved);
 }
 
+TEST_F(Settings, SeveralValuesOfASectionAreStoredAllOrNone) {
+  ASSERT_TRUE(SaveSetting("TopRec", "Other", "Kept", "yes"));
+  QList<std::pair<QString, QString>> rows;
+  for (int i = 0; i < 10; ++i) rows << std::pair{QStringLiteral("Name%1").arg(i), QStringLiteral("小朋友%1").arg(i)}
+                                    << std::pair{QStringLiteral("Score%1").arg(i), QString::number(100 - i)};
+  rows << std::pair{QStringLiteral("NAME0"), QStringLiteral("第一名")};  // the same key again: the last value
+  ASSERT_TRUE(SaveSettings("TopRec", "Slider", rows));
+  EXPECT_EQ(GetSetting("toprec", "slider", "name0"), QStringLiteral("第一名"));
+  EXPECT_EQ(GetSetting("toprec", "slider", "name9"), QStringLiteral("小朋友9"));
+  EXPECT_EQ(GetSetting("toprec", "slider", "score9"), "91");
+  EXPECT_EQ(GetSetting("TopRec", "Other", "Kept"), "yes");
+  EXPECT_TRUE(SaveSettings("TopRec", "Empty", {}));
+
+  // A write that cannot be completed stores none of them.
+  const QByteArray before = ReadAll(IniOf("TopRec"));
+  const int rc = QProcess::execute(QStringLiteral(EDU_SETTINGS_WRITER),
+                                   {"limitedbatch", "TopRec", "Slider", "100", QString(40, 'w'), QString::number(before.size() + 200)});
+  EXPECT_EQ(rc, 3);
+  EXPECT_EQ(ReadAll(IniOf("TopRec")), before);
+  EXPECT_EQ(GetSetting("TopRec", "Slider", "b0", "none"), "none");
+}
+
 TEST_F(Settings, EightProcessesWritingAtOnceLoseNothing) {
   constexpr int Writers = 8, Keys = 200;
   const QString go = test::NewTempFolder("go") + "/go";

@@ -1,6 +1,7 @@
 // Helper program of the settings tests: writes settings from another process.
 //   SettingsWriter many <app> <writer> <count> <go-file>  waits for go-file, then writes count keys
 //   SettingsWriter limited <app> <section> <key> <value> <bytes>  writes under a file size limit
+//   SettingsWriter limitedbatch <app> <section> <count> <value> <bytes>  count keys in one write, limited
 #include "platform/Settings.h"
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -20,6 +21,14 @@ int main(int argc, char **argv) {
       if (!edu::SaveSetting(a[2], QStringLiteral("Many"), key, QStringLiteral("值%1-%2").arg(a[3]).arg(i))) return 2;
     }
     return 0;
+  }
+  if (a.size() == 7 && a[1] == QLatin1String("limitedbatch")) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit lim{rlim_t(a[6].toLongLong()), rlim_t(a[6].toLongLong())};
+    setrlimit(RLIMIT_FSIZE, &lim);
+    QList<std::pair<QString, QString>> values;
+    for (int i = 0; i < a[4].toInt(); ++i) values.append({QStringLiteral("b%1").arg(i), a[5]});
+    return edu::SaveSettings(a[2], a[3], values) ? 0 : 3;
   }
   if (a.size() == 7 && a[1] == QLatin1String("limited")) {
     std::signal(SIGXFSZ, SIG_IGN);
