@@ -56,6 +56,21 @@ TEST(Surface, TextMeasureFollowsPointsAndScale) {
     const double em = c.points * 20 / (c.twips ? 1 : 15);
     EXPECT_NEAR(s.TextHeight(QStringLiteral("中")), em, 0.15 * em);
   }
+  // Laid out in the pixels of a 120-dpi screen (12 twips each): the twip scale and the font
+  // follow, so 20 points are 400 twips, 33.3 of those pixels.
+  Surface big(QSizeF(181, 100), 2);
+  big.setTwipsPerDesignPixel(12);
+  big.SetFontName(QStringLiteral("標楷體"));
+  big.SetFontSize(20);
+  EXPECT_NEAR(big.TextWidth(QStringLiteral("中")), 400.0 / 12, 0.4);
+  big.setScaleTwips();
+  EXPECT_EQ(big.ScaleWidth(), 181 * 12);
+  EXPECT_NEAR(big.TextWidth(QStringLiteral("中")), 400, 5);
+  big.resize(QSizeF(200, 100), 1);
+  EXPECT_EQ(big.ScaleWidth(), 200 * 12);  // the twip scale follows the new size
+  big.setTwipsPerDesignPixel(0);
+  EXPECT_EQ(big.twipsPerDesignPixel(), 15);
+
   Surface s(QSizeF(100, 100), 2);
   s.SetFontName(QStringLiteral("Arial"));
   s.SetFontSize(10);
