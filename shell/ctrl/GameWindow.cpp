@@ -2,6 +2,7 @@
 #include "resources/buttons/Buttons.h"
 #include <QEvent>
 #include <QWidget>
+#include <algorithm>
 
 namespace edu {
 
@@ -55,8 +56,11 @@ void ImageArray::setButtonPicture(int index, int id) {
   ImageControl *member = at(index);
   if (!member) return;
   pictures_[size_t(index)] = id;
-  // Rendered a little finer than the panel's scale so that a stretched button stays sharp.
-  member->setPicture(ButtonPicture(id, std::max(1.0, panel_->deviceScale()) * (member->stretch() ? 1.5 : 1.0)));
+  // Drawn for the pixels it fills on the screen, so that it is sharp at any size: a stretched
+  // button at its own size, a picture at its own size at the panel's scale.
+  const double scale = std::max(0.01, panel_->deviceScale());
+  const double side = member->stretch() ? std::max(member->width(), member->height()) : 0;
+  member->setPicture(ButtonPicture(id, side > 0 ? side / 80.0 : scale));
 }
 
 int ImageArray::buttonPicture(int index) const {
