@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMetaMethod>
 #include <QMouseEvent>
+#include <QImage>
 #include <QPainter>
 #include <QPointer>
 #include <QWidget>
@@ -11,7 +12,7 @@ namespace edu {
 
 namespace {
 
-// The outline of the dragged control that follows the pointer.
+// The outline of the dragged control that follows the pointer, or its drag icon.
 class DragOutline : public QWidget {
 public:
   explicit DragOutline(QWidget *parent) : QWidget(parent) {
@@ -19,10 +20,16 @@ public:
     setAttribute(Qt::WA_NoSystemBackground);
     setAttribute(Qt::WA_TranslucentBackground);
   }
+  QImage icon;
 
 protected:
   void paintEvent(QPaintEvent *) override {
     QPainter p(this);
+    if (!icon.isNull()) {
+      p.setRenderHint(QPainter::SmoothPixmapTransform);
+      p.drawImage(rect(), icon);
+      return;
+    }
     QPen pen(Qt::black, 2, Qt::DotLine);
     p.setPen(pen);
     p.drawRect(rect().adjusted(1, 1, -1, -1));
@@ -89,6 +96,7 @@ public:
     grab = g;
     if (QWidget *win = src->window()) {
       outline = new DragOutline(win);
+      outline->icon = src->property("DragIcon").value<QImage>();
       outline->resize(src->size());
       outline->move(src->mapTo(win, QPoint(0, 0)));
       outline->show();

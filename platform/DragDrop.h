@@ -3,7 +3,8 @@
 // its mouse-down handler); while the button is held, an outline of the source follows the
 // pointer; releasing it over a PictureBox or ImageControl emits that widget's dragDrop signal
 // with the source and the point in the target's units, otherwise the source's own dragDrop.
-// Controls under the pointer receive dragOver (0 enter, 1 leave, 2 over).
+// Controls under the pointer receive dragOver (0 enter, 1 leave, 2 over). A source whose
+// "DragIcon" property holds a QImage drags that picture instead of the outline.
 // Any other widget takes part the same way when it declares the signals
 //   void dragDrop(QWidget *source, double x, double y);
 //   void dragOver(QWidget *source, double x, double y, int state);

@@ -217,7 +217,9 @@ void frmMain::layOutControls() {
     imgNum[size_t(sym)]->setDesignGeometry(designRect(left, SymbolTop, SymbolSide, SymbolSide), s);
     if (sym < m && game_.phase() != CodeGame::Phase::None) {
       const int icon = symbolBase_ + symMap_[size_t(sym)];
-      imgNum[size_t(sym)]->setPicture(symbolPicture(icon, imgNum[size_t(sym)]->size()));
+      const QImage picture = symbolPicture(icon, imgNum[size_t(sym)]->size());
+      imgNum[size_t(sym)]->setPicture(picture);
+      imgNum[size_t(sym)]->setProperty("DragIcon", picture);
     }
   }
   for (int i = 0; i < int(picBoard.size()); ++i)
@@ -302,7 +304,9 @@ void frmMain::ShowRule() {
     edu::ImageControl *img = imgNum[size_t(sym)];
     img->setDesignGeometry(designRect(MsgLeft + double(sym) * MsgWidth / m, SymbolTop, SymbolSide, SymbolSide), s);
     const int icon = symbolBase_ + symMap_[size_t(sym)];
-    img->setPicture(symbolPicture(icon, img->size()));
+    const QImage picture = symbolPicture(icon, img->size());
+    img->setPicture(picture);
+    img->setProperty("DragIcon", picture);   // the symbol itself follows the pointer
     img->show();
     img->raise();
   }
@@ -431,6 +435,7 @@ void frmMain::dropOnCell(int index, QWidget *source) {
     lblMsg->setText(QStringLiteral("恭喜你,答對了"));
     edu::SavePlayLog(answerText_, edu::ListBoxItems(*lstRecord), 1);
     edu::Music().StopMusic();
+    repaint();   // the counts and the message show while the sound plays
     edu::PlayWin(3);
     return;
   }
@@ -441,6 +446,8 @@ void frmMain::dropOnCell(int index, QWidget *source) {
     lblMsg->setText(QStringLiteral("請繼續努力!"));
     edu::SavePlayLog(answerText_, edu::ListBoxItems(*lstRecord), 2);
     edu::Music().StopMusic();
+    paintCell(index);
+    repaint();
     edu::PlayFail(2);
   }
   paintCell(index);

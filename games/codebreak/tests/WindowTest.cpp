@@ -17,6 +17,7 @@
 #include "shell/autosave/AutoSave.h"
 #include "shell/ctrl/OptionsPager.h"
 #include "shell/ctrl/eduCtrl.h"
+#include "shell/help/Help.h"
 #include "shell/phone/Phone.h"
 #include "shell/sound/BasSound.h"
 #include "shell/sound/EduMusic.h"
@@ -403,6 +404,7 @@ TEST_F(CodeBreakWindow, ARealDragLandsWhereTheButtonIsReleased) {
   EndRule();
   QWidget *symbol = window->imgNum[1];
   QWidget *cell = window->picBoard[2];
+  EXPECT_EQ(symbol->property("DragIcon").value<QImage>(), window->imgNum[1]->picture());
   QTest::mousePress(symbol, Qt::LeftButton, {}, QPoint(6, 6));
   ASSERT_TRUE(edu::IsDragging());
   QTest::mouseMove(cell, QPoint(8, 8));
@@ -531,7 +533,9 @@ TEST_F(CodeBreakWindow, CtrlTabPagesTheDialog) {
   QApplication::processEvents();
   const QPoint firstPage = d.picOptions[0]->pos();
   EXPECT_LT(d.picOptions[1]->x(), -1000);
+  edu::test::SaveScreenshot(&d, "codebreak_options_looks");
   QTest::keyClick(d.hsbAnsCount, Qt::Key_Tab, Qt::ControlModifier);
+  edu::test::SaveScreenshot(&d, "codebreak_options_counts");
   EXPECT_EQ(d.tbsOptions->currentIndex(), 1);
   EXPECT_EQ(d.picOptions[1]->x(), firstPage.x());
   EXPECT_TRUE(d.picOptions[1]->isEnabled());
@@ -564,6 +568,17 @@ TEST_F(CodeBreakWindow, TheBarShowsCaptionsAndSwitchesSound) {
   EXPECT_TRUE(sounds.played.isEmpty());
   QTest::mouseClick(window->imgCtrl().at(10), Qt::LeftButton);
   EXPECT_FALSE(edu::NoSound);
+  // "說明" shows the help window; "確定" closes it.
+  bool helped = false;
+  WhenModal([&](QWidget *w) {
+    auto *help = qobject_cast<edu::HelpWindow *>(w);
+    ASSERT_NE(help, nullptr);
+    helped = true;
+    EXPECT_EQ(help->windowTitle(), "遊戲說明");
+    help->cmdOk->click();
+  });
+  QTest::mouseClick(window->imgCtrl().at(5), Qt::LeftButton);
+  EXPECT_TRUE(helped);
   // "設計" and "重來" do nothing.
   const QString code = window->AnswerText();
   QTest::mouseClick(window->imgCtrl().at(4), Qt::LeftButton);
