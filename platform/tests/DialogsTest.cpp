@@ -197,6 +197,16 @@ TEST(Process, StartProgramDetachedOrReportsFailure) {
   EXPECT_FALSE(StartProgram(dir + "/Game/notes.txt"));
   EXPECT_FALSE(StartProgram(QString()));
   EXPECT_FALSE(StartProgram(dir));  // a folder is no program
+  {
+    // Marked as a program but no program at all: the start fails and says so.
+    QDir().mkpath(dir + "/Broken");
+    QFile b(dir + "/Broken/Broken");
+    ASSERT_TRUE(b.open(QIODevice::WriteOnly));
+    b.write(QByteArray("\x7f\x45\x4c\x46garbage", 11));
+    b.close();
+    b.setPermissions(b.permissions() | QFile::ExeOwner);
+    EXPECT_FALSE(StartProgram(dir + "\\Broken\\Broken.exe"));
+  }
   QElapsedTimer t;
   t.start();
   ASSERT_TRUE(StartProgram(dir + "\\GAME\\Game.EXE"));
