@@ -318,6 +318,7 @@ TEST_F(SliderTools, TheDesignersDialog) {
   dialog.tbsOptions->setCurrentIndex(1);
   ASSERT_EQ(dialog.lstName->count(), 2);
   EXPECT_EQ(dialog.lstName->item(0)->text(), "甲");
+  edu::test::SaveScreenshot(&dialog, "slider_design_dialog_edit");
   EXPECT_TRUE(dialog.cmdOk->isEnabled());
   dialog.cmdOk->click();
   ASSERT_EQ(messages.size(), 1u);
