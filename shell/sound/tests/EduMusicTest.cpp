@@ -341,6 +341,25 @@ TEST_F(Music, UnloadingClosesTheDevice) {
   EXPECT_FALSE(mci.isOpen());
 }
 
+// The service works on its own, with no dialog: a song plays and loops, and deleting the
+// service closes the device.
+TEST_F(Music, ServiceWithoutTheDialog) {
+  auto service = std::make_unique<MusicService>(&mci, &random);
+  EXPECT_EQ(service->songList(), QStringList({"a.Mid", "B.MID", "c.mid"}));
+  mci.log.clear();
+  service->setMusicMode(2);
+  service->setMusicSong(JoinPath(folder, "a.Mid"));
+  service->PlayNewMusic();
+  EXPECT_EQ(mci.log, QStringList({"Stop", "Open a.Mid", "Play"}));
+  ASSERT_TRUE(service->loopTimerActive());
+  EXPECT_EQ(service->loopTimer()->interval(), 200);
+  mci.now += 1000;
+  service->loopTick();
+  EXPECT_EQ(mci.position(), 0);
+  service.reset();
+  EXPECT_EQ(mci.log.last(), "Close");
+}
+
 TEST(MusicService, OneInstancePerProgramUntilUnloaded) {
   EduMusic *first = &edu::Music();
   EXPECT_EQ(&edu::Music(), first);
