@@ -59,8 +59,8 @@ void ConnectBarHandlers(GameWindow &window, BarHandlers handlers);
 // The standard GameHelp body: the program folder's "help.htm", empty title.
 void StandardGameHelp();
 
-// The body of the main window's unload handler: unloads every other open window (the dialogs
-// first) and the music service.
+// The body of the main window's unload handler: unloads every other open window, shown or
+// hidden, from the last made down to the first, and the music service.
 void UnloadAllForms();
 
 // Ends the program (the exit button, after its window has unloaded). Tests replace it.
