@@ -15,6 +15,7 @@
 #include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, std::size_t size);
+void PhoneFuzzRemoveFolder();
 
 namespace {
 
@@ -70,6 +71,7 @@ int main(int argc, char **argv) {
   for (const QByteArray &b : inputs) Run(b);
   std::mt19937 rng(20260101);
   for (int m = 0; m < mutations; ++m) Run(Mutate(inputs[std::size_t(m) % inputs.size()], rng));
+  PhoneFuzzRemoveFolder();
   std::printf("%zu inputs, %d changed copies: no fault\n", inputs.size(), mutations);
   return 0;
 }

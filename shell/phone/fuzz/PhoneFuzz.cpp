@@ -38,6 +38,10 @@ void Write(const QString &name, const uint8_t *data, std::size_t size, bool pres
 
 } // namespace
 
+// Removes the folder of the files (the replay calls it at the end; a libFuzzer run leaves it
+// in the temporary folder).
+void PhoneFuzzRemoveFolder() { QDir(Folder()).removeRecursively(); }
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, std::size_t size) {
   if (size < 4) return 0;
   // The top bit of each length says whether the file is there at all.
