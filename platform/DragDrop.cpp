@@ -121,7 +121,9 @@ public:
   QWidget *targetAt(QPoint global) const {
     if (!source) return nullptr;
     QWidget *win = source->window();
-    QWidget *w = win->childAt(win->mapFromGlobal(global));
+    const QPoint local = win->mapFromGlobal(global);
+    if (!win->rect().contains(local)) return nullptr;  // outside the window: no target there
+    QWidget *w = win->childAt(local);
     return DropTargetOf(w ? w : win);
   }
 

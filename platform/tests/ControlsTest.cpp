@@ -228,6 +228,44 @@ TEST(DragDrop, AnyWidgetWithTheSignalsTakesDrops) {
   EXPECT_DOUBLE_EQ(boardDrop[0][1].toDouble(), 100);
   EXPECT_DOUBLE_EQ(boardDrop[0][2].toDouble(), 110);
 
+  // Released outside the window: nothing there takes it, the source gets its own drop.
+  QSignalSpy pieceDrop(&piece, &ImageControl::dragDrop);
+  BeginDrag(&piece, QPoint(5, 5));
+  QTest::mouseRelease(&win, Qt::LeftButton, {}, QPoint(350, 250));
+  EXPECT_EQ(pieceDrop.size(), 1);
+  EXPECT_EQ(boardDrop.size(), 1);
+
+  {
+    // Even when the window itself takes drops.
+    DropLabel form;
+    form.resize(200, 100);
+    ImageControl token(&form);
+    token.setDesignGeometry(QRectF(0, 0, 20, 20), 1);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    QSignalSpy formDrop(&form, &DropLabel::dragDrop), tokenDrop(&token, &ImageControl::dragDrop);
+    BeginDrag(&token, QPoint(5, 5));
+    QTest::mouseRelease(&form, Qt::LeftButton, {}, QPoint(250, 150));
+    EXPECT_EQ(formDrop.size(), 0);
+    EXPECT_EQ(tokenDrop.size(), 1);
+    BeginDrag(&token, QPoint(5, 5));
+    QTest::mouseRelease(&form, Qt::LeftButton, {}, QPoint(150, 50));
+    EXPECT_EQ(formDrop.size(), 1);
+  }
+
+  // A source with a drag icon drags that picture.
+  QImage icon(4, 4, QImage::Format_ARGB32);
+  icon.fill(Qt::magenta);
+  piece.setProperty("DragIcon", icon);
+  BeginDrag(&piece, QPoint(0, 0));
+  QWidget *shown = nullptr;
+  for (QWidget *w : win.findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+    if (w != &piece && w != &board) shown = w;
+  ASSERT_NE(shown, nullptr);
+  shown->move(0, 100);
+  EXPECT_EQ(shown->grab().toImage().pixel(10, 10) & 0xFFFFFF, 0xFF00FFu);
+  CancelDrag();
+
   // After drags the mouse works as before.
   QSignalSpy clicked(&board, &PictureBox::clicked);
   QTest::mouseClick(&board, Qt::LeftButton, {}, QPoint(5, 5));
