@@ -604,6 +604,12 @@ TEST_F(CodeBreakWindow, AGameInProgressLooksRight) {
   QTest::mouseClick(window->imgCtrl().at(0), Qt::LeftButton);
   edu::test::SaveScreenshot(window.get(), "codebreak_rule");
   EXPECT_TRUE(window->picRule->isVisible());
+  // The trigrams of the advanced level, five to a row, past the eighth row.
+  QTest::mouseClick(window->imgCtrl().at(2), Qt::LeftButton);
+  EndRule();
+  for (int r = 0; r < 9; ++r) LayRow({r % 8, (r + 1) % 8, (r + 2) % 8, (r + 3) % 8, (r + 4) % 8});
+  LayRow({5, 6, 7});
+  edu::test::SaveScreenshot(window.get(), "codebreak_trigrams");
 }
 
 } // namespace
