@@ -219,28 +219,13 @@ QString settingsFolder() {
 }
 
 namespace {
-// The last file read, kept while the file stays the same one (a write replaces the file, so
-// its inode changes).
+// The last file read, with its bytes: a file of the same bytes need not be parsed again. The
+// bytes are compared, not the file's time and size, which another writer could leave
+// unchanged within one tick of the file system's clock.
 struct Cached {
   QString path;
-  dev_t dev = 0;
-  ino_t ino = 0;
-  off_t size = -1;
-  timespec mtime{};
+  QByteArray bytes;
   Store store;
-
-  bool matches(const QString &p, const struct stat &st) const {
-    return path == p && dev == st.st_dev && ino == st.st_ino && size == st.st_size &&
-           mtime.tv_sec == st.st_mtim.tv_sec && mtime.tv_nsec == st.st_mtim.tv_nsec;
-  }
-  void remember(const QString &p, const struct stat &st, Store s) {
-    store = std::move(s);
-    path = p;
-    dev = st.st_dev;
-    ino = st.st_ino;
-    size = st.st_size;
-    mtime = st.st_mtim;
-  }
 };
 std::mutex g_cacheMutex;
 Cached g_cache;
@@ -248,25 +233,16 @@ Cached g_cache;
 
 QString GetSetting(const QString &app, const QString &section, const QString &key, const QString &def) {
   const QString path = FilePath(app);
-  const QByteArray native = QFile::encodeName(path);
-  const int fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return def;
-  struct stat st0;
-  if (::fstat(fd, &st0) != 0 || !S_ISREG(st0.st_mode)) {
-    ::close(fd);
-    return def;
-  }
+  QFile f(path);
+  if (!QFileInfo(path).isFile() || !f.open(QIODevice::ReadOnly)) return def;
+  const QByteArray bytes = f.readAll();
+  f.close();
   std::lock_guard<std::mutex> guard(g_cacheMutex);
   Cached &c = g_cache;
-  if (!c.matches(path, st0)) {
-    QFile f;
-    if (!f.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-      ::close(fd);
-      return def;
-    }
-    c.remember(path, st0, Parse(f.readAll(), nullptr));
-  } else {
-    ::close(fd);
+  if (c.path != path || c.bytes != bytes) {
+    c.store = Parse(bytes, nullptr);
+    c.path = path;
+    c.bytes = bytes;
   }
   Section *sec = c.store.find(section);
   if (!sec) return def;
@@ -301,13 +277,13 @@ bool SaveSettings(const QString &app, const QString &section, const QList<std::p
   if (!clean && !old.isEmpty() && !WriteFileAtomic(path + QStringLiteral(".bad"), old)) return false;
   Section &sec = st.get(section);
   for (const auto &[key, value] : values) sec.set(key, value);
-  if (!WriteFileAtomic(path, Serialise(st))) return false;
-  // The store just written is what the next read finds; it is kept as the last file read
-  // while the lock still keeps other writers out, so the file seen is this one.
-  struct stat now;
+  const QByteArray bytes = Serialise(st);
+  if (!WriteFileAtomic(path, bytes)) return false;
+  // The store just written is what the next read will most likely find.
   std::lock_guard<std::mutex> cacheGuard(g_cacheMutex);
-  if (::stat(QFile::encodeName(path).constData(), &now) == 0) g_cache.remember(path, now, std::move(st));
-  else g_cache.path.clear();
+  g_cache.path = path;
+  g_cache.bytes = bytes;
+  g_cache.store = std::move(st);
   return true;
 }
 
