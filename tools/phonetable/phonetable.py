@@ -347,6 +347,24 @@ def main():
                         reading = z
                         source["Taiwan"] += 1
                     break
+                # An entry read otherwise whose Taiwan reading is the character's own (框
+                # kuàng, "Taiwan pr. kuāng"): Taiwan reads the character so in its words too,
+                # unless another entry keeps that other reading without a Taiwan one.
+                if c0 not in taiwan:
+                    for pinyin, defs in entries:
+                        tw = taiwan_reading(defs)
+                        sy = split_syllables(pinyin)
+                        tws = split_syllables(tw) if tw else []
+                        if len(sy) != 1 or len(tws) != 1 or split_tone(tws[0]) != base:
+                            continue
+                        other = split_tone(sy[0])
+                        kept = any(len(split_syllables(p2)) == 1 and split_tone(split_syllables(p2)[0]) == other
+                                   and not taiwan_reading(d2) for p2, d2 in entries)
+                        z = pinyin_to_zhuyin(sy[0])
+                        if z and not kept:
+                            taiwan[c0] = (encode(z), encode(reading))
+                            source["Taiwan (other entry)"] += 1
+                        break
         if reading is None:
             for pinyin, defs in by_word.get(c, []):
                 sy = split_syllables(pinyin)
@@ -437,6 +455,11 @@ def main():
                 (code,) = got[i]
                 if code != own(c):
                     r[i] = code
+        # A doubled word's line in PHONE2.TXT would give its rule to the first character
+        # (the reader tries "C first" before "C last"), so a reading of the second one alone
+        # cannot be written (狗狗 gǒu gōu would misread the first 狗).
+        if word[0] == word[1] and r[0] is None:
+            r[1] = None
         if r != [None, None]:
             rules[word] = r
     # A rule is left out when, in the dictionary's longer words and phrases where its
