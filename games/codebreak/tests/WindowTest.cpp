@@ -579,6 +579,19 @@ TEST_F(CodeBreakWindow, TheBarShowsCaptionsAndSwitchesSound) {
   });
   QTest::mouseClick(window->imgCtrl().at(5), Qt::LeftButton);
   EXPECT_TRUE(helped);
+  // The page beside the program explains the game to children.
+  QString page;
+  WhenModal([&](QWidget *w) {
+    auto *help = qobject_cast<edu::HelpWindow *>(w);
+    ASSERT_NE(help, nullptr);
+    page = help->brwHelp->toPlainText();
+    edu::test::SaveScreenshot(help, "codebreak_help");
+    help->cmdOk->click();
+  });
+  edu::eduHelp().ShowHelp(edu::test::SuiteDir() + "/codebreak/help.htm", QString());
+  EXPECT_TRUE(page.contains("答對")) << page.toStdString();
+  EXPECT_TRUE(page.contains("存在"));
+  EXPECT_TRUE(page.contains("反悔"));
   // "設計" and "重來" do nothing.
   const QString code = window->AnswerText();
   QTest::mouseClick(window->imgCtrl().at(4), Qt::LeftButton);
