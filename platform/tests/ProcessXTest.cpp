@@ -1,0 +1,36 @@
+// Program start on a real X server with a window manager (run by RunOnX.sh): a program started
+// from a focused window comes up maximised and takes the focus, and the starter goes on.
+#include "platform/Process.h"
+#include "platform/testing/TestSupport.h"
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QTest>
+#include <QWidget>
+#include <cstdio>
+#include <gtest/gtest.h>
+
+TEST(ProcessOnX, AStartedProgramIsMaximisedAndFocused) {
+  if (QGuiApplication::platformName() != QLatin1String("xcb")) GTEST_SKIP() << "needs an X server";
+  // The starter: a focused window, as the launcher is when a spot is clicked.
+  QWidget starter;
+  starter.resize(400, 300);
+  starter.show();
+  starter.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&starter, 5000));
+
+  const QString out = edu::test::NewTempFolder("probe") + "/probe.txt";
+  qputenv("EDU_PROBE_OUT", out.toLocal8Bit());
+  QElapsedTimer t;
+  t.start();
+  ASSERT_TRUE(edu::StartProgram(QStringLiteral(EDU_WINDOW_PROBE)));
+  EXPECT_LT(t.elapsed(), 2000);  // it did not wait
+  while (!QFile::exists(out) && t.elapsed() < 20000) QTest::qWait(50);
+  QTest::qWait(100);
+  QFile f(out);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << "the started program reported nothing";
+  const QString report = QString::fromUtf8(f.readAll()).trimmed();
+  std::printf("[          ] %s\n", qPrintable(report));
+  EXPECT_TRUE(report.startsWith(QStringLiteral("maximized=1 active=1"))) << report.toStdString();
+  EXPECT_TRUE(report.contains(QStringLiteral("size=1920x"))) << report.toStdString();  // the whole width of the screen
+}
