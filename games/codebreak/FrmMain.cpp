@@ -223,7 +223,7 @@ void frmMain::layOutControls() {
     }
   }
   for (int i = 0; i < int(picBoard.size()); ++i)
-    if (picBoard[size_t(i)]->isVisible() || i == 0) paintCell(i);
+    if (!picBoard[size_t(i)]->isHidden()) paintCell(i);
 }
 
 void frmMain::resizeEvent(QResizeEvent *e) {

@@ -600,6 +600,28 @@ TEST_F(CodeBreakWindow, TheBarShowsCaptionsAndSwitchesSound) {
   EXPECT_EQ(window->lstRecord->count(), 1);
 }
 
+TEST_F(CodeBreakWindow, TheLayoutFollowsTheWindowSize) {
+  EndRule();
+  LayRow({0, 1});
+  window->hide();
+  window->resize(1024, 768);   // scale 1.6: the 9276 x 7200 twips fill the height, centred
+  window->show();
+  QApplication::processEvents();
+  const double s = 768 / (7200 / 15.0), left = (1024 - 9276 / 15.0 * s) / 2;
+  auto px = [&](double twips) { return twips / 15 * s; };
+  EXPECT_NEAR(window->picBoard[1]->width(), px(495), 1);
+  EXPECT_NEAR(window->picBoard[0]->x(), left + px(300), 1);
+  EXPECT_NEAR(window->imgNum[0]->width(), px(384), 1);   // a 32-pixel icon of the 12-twip screen
+  EXPECT_NEAR(window->lblMsg->y(), px(6492), 1);
+  EXPECT_NEAR(window->picCtrl().x(), left + px(6840), 1);
+  EXPECT_NEAR(window->imgCtrl().at(6)->x(), 96 * px(12), 1);
+  // The laid symbols are drawn anew for the new size.
+  const edu::PictureBox *cell = window->picBoard[1];
+  const QImage fresh = SymbolIcon(window->CellIcon(1), cell->image().size());
+  const QPoint c = cell->image().rect().center();
+  EXPECT_EQ(cell->image().pixelColor(c), QColor::fromRgb(fresh.pixel(c)));
+}
+
 TEST_F(CodeBreakWindow, AGameInProgressLooksRight) {
   StartWithCode(1, {2, 0, 3, 1});
   EndRule();
