@@ -2,6 +2,9 @@
 #include "platform/Fonts.h"
 #include "platform/Random.h"
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QPointer>
+#include <QTranslator>
 #include <QWidget>
 
 namespace edu {
@@ -17,6 +20,15 @@ void InitProgram(QApplication &app, const QString &programName, const QString &t
   app.setApplicationName(programName);
   Title() = title.isEmpty() ? programName : title;
   InstallFontSubstitutions();
+  // The toolkit's own dialogs (opening and saving files, printing) speak Traditional Chinese
+  // like the rest of the suite.
+  static QPointer<QTranslator> toolkit;
+  if (!toolkit) {
+    toolkit = new QTranslator(&app);
+    if (toolkit->load(QStringLiteral("qtbase_zh_TW"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+      app.installTranslator(toolkit);
+  }
   ProgramRandom() = Random();
 }
 

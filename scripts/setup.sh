@@ -10,7 +10,7 @@ packages=(
   libsdl2-dev libsdl2-mixer-dev libfluidsynth-dev fluid-soundfont-gm
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-cns11643-kai fonts-arphic-ukai fonts-arphic-uming fonts-liberation fonts-ebgaramond
-  espeak-ng unicode-data
+  qt6-translations-l10n espeak-ng unicode-data
   xvfb xauth openbox
 )
 

@@ -177,6 +177,8 @@ TEST(App, InitProgramSetsNameTitleAndRandomStart) {
   EXPECT_EQ(QCoreApplication::applicationName(), "pairs");
   EXPECT_EQ(ProgramTitle(), QStringLiteral("記憶配對"));
   EXPECT_EQ(QFont::substitutes(QStringLiteral("標楷體")).value(0).toLower(), "tw-kai");
+  // The toolkit's file and print dialogs are in Traditional Chinese.
+  EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("取消"));
   InitProgram(*app, oldName, oldTitle);
 }
 
