@@ -15,7 +15,13 @@ OptionsPager::OptionsPager(QWidget *dialog, QTabBar *tabs, QList<QWidget *> page
 OptionsPager::OptionsPager(QWidget *dialog, QTabBar *tabs, QList<QWidget *> pages, double pixelsPerTwip)
     : QObject(dialog), dialog_(dialog), tabs_(tabs), pixelsPerTwip_(pixelsPerTwip) {
   for (QWidget *p : pages) pages_.append(p);
-  if (tabs_) connect(tabs_, &QTabBar::currentChanged, this, [this] { place(); });
+  if (tabs_) {
+    connect(tabs_, &QTabBar::currentChanged, this, [this] { place(); });
+    // A click on the tab already selected places the pages too (another tab: currentChanged).
+    connect(tabs_, &QTabBar::tabBarClicked, this, [this](int index) {
+      if (index >= 0 && index == tabs_->currentIndex()) place();
+    });
+  }
   // The dialog sees keys before its controls: every key event on its way to a widget of the
   // dialog passes here first.
   qApp->installEventFilter(this);

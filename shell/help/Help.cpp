@@ -18,9 +18,9 @@ namespace edu {
 
 namespace {
 // The client area of the window in twips, and the places in it.
-constexpr double kWidth = 6480, kHeight = 5580;
+constexpr double kWidth = 6540, kHeight = 5652;
 constexpr double kBrowserLeft = 60, kBrowserTop = 120;
-constexpr double kButtonWidth = 1275, kButtonHeight = 564;
+constexpr double kButtonLeft = 2892, kButtonTop = 5100, kButtonWidth = 1275, kButtonHeight = 564;
 
 QString ReadFileText(const QString &path, bool *ok) {
   QFile f(path);
@@ -128,12 +128,13 @@ HelpWindow::HelpWindow(QWidget *parent)
 void HelpWindow::resizeEvent(QResizeEvent *e) {
   QDialog::resizeEvent(e);
   // The page takes the inner width less 100 twips and the inner height less the button's
-  // height, 100 twips and its own top; the button stands centred under it.
+  // height, 100 twips and its own top (so that it never runs under the button); the button
+  // keeps its place in the layout, whole inside the window.
   const TwipsForm f(QSizeF(kWidth, kHeight));
   const double w = width() * 15.0 / f.scale(), h = height() * 15.0 / f.scale();
   const double pageHeight = std::max(0.0, h - kButtonHeight - 100 - kBrowserTop);
   brwHelp->setGeometry(f.rect(kBrowserLeft, kBrowserTop, std::max(0.0, w - 100), pageHeight));
-  cmdOk->setGeometry(f.rect((w - kButtonWidth) / 2, kBrowserTop + pageHeight + 30, kButtonWidth, kButtonHeight));
+  cmdOk->setGeometry(f.rect(kButtonLeft, std::min(kButtonTop, h - kButtonHeight), kButtonWidth, kButtonHeight));
 }
 
 void HelpWindow::ShowHelp(const QString &file, const QString &title) {

@@ -27,7 +27,7 @@ int16_t &Field(RegAnswers &a, int group) {
 int16_t Field(const RegAnswers &a, int group) { return Field(const_cast<RegAnswers &>(a), group); }
 
 // Client area of the window in twips, and the colours and font of its layout.
-constexpr double kWidth = 6800, kHeight = 5520;
+constexpr double kWidth = 6912, kHeight = 5664;
 const QString kFont = QStringLiteral("標楷體");
 constexpr double kPoints = 13.8;
 } // namespace
@@ -116,7 +116,7 @@ RegForm::RegForm(const Clock &clock, QWidget *parent)
     }
   }
   cmdOK = new QPushButton(QStringLiteral("確定"), this);
-  cmdOK->setGeometry(f.rect((kWidth - 1275) / 2, 4860, 1275, 540));
+  cmdOK->setGeometry(f.rect((kWidth - 1275) / 2, kHeight - 660, 1275, 540));
   cmdOK->setFont(f.font(kFont, kPoints));
   cmdOK->setDefault(true);
   connect(cmdOK, &QPushButton::clicked, this, &RegForm::onOk);

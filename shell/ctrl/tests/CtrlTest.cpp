@@ -480,6 +480,7 @@ TEST_F(Bar, AfterASoundClickTheStripKeepsTheOldCaptionUntilThePointerComesBack) 
 
 TEST_F(Bar, ScreenshotOfTheBarWithItsPicturesAndAHoverCaption) {
   edu::LoadPhone(edu::test::SuiteDir() + "/_share/phone");
+  ASSERT_GT(edu::PhoneCount(), 0) << "the captions are drawn with their Zhuyin";
   for (const auto &[rows, width, name] : {std::tuple{4, 200.0, "ctrl_bar_three_columns"},
                                           std::tuple{6, 145.0, "ctrl_bar_two_columns"}}) {
     edu::ResetCtrlState();

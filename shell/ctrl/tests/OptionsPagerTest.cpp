@@ -126,6 +126,11 @@ TEST_F(Pager, AClickOnATabPlacesThePagesAsWell) {
   ExpectShown(1);
   pager->selectTab(1);   // the tab already selected: placed again
   ExpectShown(1);
+  // A click on the tab already selected places the pages too.
+  dialog->pages[0]->move(40, dialog->pages[0]->y());
+  dialog->pages[0]->setEnabled(false);
+  QTest::mouseClick(dialog->tabs, Qt::LeftButton, {}, dialog->tabs->tabRect(0).center());
+  ExpectShown(1);
   pager->selectTab(0);   // no such tab
   pager->selectTab(4);
   ExpectShown(1);

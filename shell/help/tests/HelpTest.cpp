@@ -123,6 +123,13 @@ TEST_F(HelpTest, ThePageFillsTheWindowAboveTheButton) {
     EXPECT_LT(page.bottom(), ok.top());
     EXPECT_NEAR(w.width() - page.width(), 100 / 15.0 * w.width() / (6480 / 15.0), 2);
     EXPECT_EQ(w.cmdOk->text(), "確定");
+    // 6540 x 5652 twips inside; the button at 2892 twips from the left, wholly inside.
+    const double px = w.width() / 6540.0;
+    EXPECT_NEAR(w.height(), 5652 * px, 1);
+    EXPECT_NEAR(ok.left(), 2892 * px, 1);
+    EXPECT_NEAR(ok.width(), 1275 * px, 1);
+    EXPECT_LE(ok.bottom(), w.height() - 1);
+    EXPECT_GE(ok.top(), 5088 * px - 1);
     EXPECT_FALSE(edu::test::SaveScreenshot(&w, "help_window").isEmpty());
   });
 }

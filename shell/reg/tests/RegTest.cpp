@@ -52,6 +52,12 @@ TEST_F(RegTest, WindowLooksAsLaidOut) {
   EXPECT_EQ(form.optAge[12]->text(), "13-15歲");
   EXPECT_EQ(form.optMath[0]->text(), "很不喜歡");
   EXPECT_EQ(form.cmdOK->text(), "確定");
+  // 6912 x 5664 twips inside, light yellow, the four frames from top to bottom above "確定".
+  EXPECT_NEAR(double(form.width()) / form.height(), 6912.0 / 5664.0, 0.01);
+  EXPECT_EQ(form.palette().color(QPalette::Window), QColor(255, 255, 192));
+  for (int g = 1; g < 4; ++g) EXPECT_GT(form.fraGroup[g]->y(), form.fraGroup[g - 1]->geometry().bottom()) << g;
+  EXPECT_GT(form.cmdOK->y(), form.fraGroup[3]->geometry().bottom());
+  EXPECT_LE(form.cmdOK->geometry().bottom(), form.height() - 1);
 }
 
 TEST_F(RegTest, FirstStartOfTheDayShowsNothingChosenAndStoresMinusOnes) {
