@@ -1,5 +1,6 @@
 #include "launcher/start/StartWindow.h"
 #include "launcher/start/MapArt.h"
+#include "launcher/start/TaskBar.h"
 #include "platform/Controls.h"
 #include "platform/Design.h"
 #include "platform/Fonts.h"
@@ -13,6 +14,7 @@
 #include <QToolTip>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace start {
 
@@ -52,7 +54,14 @@ StartWindow::StartWindow(const QString &launcherFolder, QWidget *parent)
   for (int i = 0; i < SpotCount; ++i) {
     auto *spot = new edu::ImageControl(this);
     spot->setIndex(i);
-    connect(spot, &edu::ImageControl::clicked, this, [this](int index) { StartGame(index); });
+    // A double click starts its game once, as one click: the press that makes it a double
+    // click ends in no second start.
+    connect(spot, &edu::ImageControl::mouseDown, this, [this](int, int, int, double, double) { doubleClick_ = false; });
+    connect(spot, &edu::ImageControl::dblClicked, this, [this](int) { doubleClick_ = true; });
+    connect(spot, &edu::ImageControl::clicked, this, [this](int index) {
+      if (std::exchange(doubleClick_, false)) return;
+      StartGame(index);
+    });
     connect(spot, &edu::ImageControl::mouseMove, this,
             [this](int index, int, int, double, double) { SetWalkTarget(index + 1); });
     imgMove_[static_cast<size_t>(i)] = spot;
@@ -197,6 +206,7 @@ void StartWindow::StartGame(int i) {
 
 void ShowLauncher(StartWindow &window) {
   window.setWindowTitle(QStringLiteral("遊戲地圖"));
+  KeepOffTaskBar(window);
   window.showFullScreen();
   window.raise();
   window.activateWindow();

@@ -167,6 +167,34 @@ TEST(StartWindow, ClickStartsTheGameDetachedEachTime) {
   EXPECT_FLOAT_EQ(w.walker().TargetY, float(targetBefore.y()));
 }
 
+TEST(StartWindow, DoubleClickStartsTheGameOnce) {
+  const QString launcher = MakeLauncherFolder(QStringLiteral("dbl"), QStringLiteral("..\\probe\\probe,Probe\r\n"));
+  const QString probeFolder = launcher + QStringLiteral("/../probe");
+  QDir().mkpath(probeFolder);
+  ASSERT_TRUE(QFile::copy(QStringLiteral(START_PROBE), probeFolder + QStringLiteral("/probe")));
+  StartWindow w(launcher);
+  ShowLaidOut(w, QSize(1024, 768));
+  auto ran = [&] { return edu::ReadTextLines(probeFolder + QStringLiteral("/ran.txt")).size(); };
+  auto waitFor = [&](qsizetype n) {
+    for (int i = 0; i < 250 && ran() < n; ++i) QTest::qWait(20);
+    return ran();
+  };
+
+  // A double click as the window system delivers it: press, release, double click, release.
+  QTest::mouseClick(w.imgMove(0), Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+  QTest::mouseDClick(w.imgMove(0), Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+  QTest::mouseRelease(w.imgMove(0), Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+  EXPECT_EQ(waitFor(1), 1);
+  QTest::qWait(500);
+  EXPECT_EQ(ran(), 1);
+  // The next click is a click again.
+  QTest::mouseClick(w.imgMove(0), Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+  EXPECT_EQ(waitFor(2), 2);
+  QFile release(probeFolder + QStringLiteral("/release"));
+  ASSERT_TRUE(release.open(QIODevice::WriteOnly));
+  release.close();
+}
+
 TEST(StartWindow, Screenshot) {
   StartWindow w(edu::test::SuiteDir() + QStringLiteral("/start"));
   ShowLaidOut(w, QSize(1920, 1080));

@@ -2,6 +2,7 @@
 // the screen, the figure walks toward the place under the real pointer, and a click on a place
 // starts its game. Skipped on any other platform.
 #include "launcher/start/StartWindow.h"
+#include "launcher/start/TaskBar.h"
 #include "platform/Controls.h"
 #include "platform/TextFile.h"
 #include "platform/testing/TestSupport.h"
@@ -9,7 +10,9 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QProcess>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
@@ -47,6 +50,8 @@ TEST(StartOnX, FullScreenMapWalkAndStart) {
   ASSERT_TRUE(WaitFor([&] { return w.laidOut() && w.geometry() == screen; }, 5000))
       << w.geometry().width() << "x" << w.geometry().height();
   EXPECT_EQ(w.mapPicture().deviceIndependentSize().toSize(), screen.size());
+  // It stays out of the task bar.
+  EXPECT_TRUE(IsOffTaskBar(w));
 
   // The real pointer onto place 3: the custom pointer, and the figure sets off toward it.
   const QRect start = w.imgRolePlay()->geometry();
@@ -67,10 +72,23 @@ TEST(StartOnX, FullScreenMapWalkAndStart) {
     ran = edu::ReadTextLines(root + QStringLiteral("/probe/ran.txt"));
     return !ran.isEmpty();
   }, 5000));
+  // A real double click on the place starts its game once more, not twice.
+  const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
+  if (!xdotool.isEmpty()) {
+    const QPoint at = w.imgMove(0)->mapToGlobal(w.imgMove(0)->rect().center());
+    QProcess::execute(xdotool, {QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
+                                QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"),
+                                QStringLiteral("--delay"), QStringLiteral("80"), QStringLiteral("1")});
+    EXPECT_TRUE(WaitFor([&] { return edu::ReadTextLines(root + QStringLiteral("/probe/ran.txt")).size() >= 2; }, 5000));
+    QTest::qWait(1000);
+    EXPECT_EQ(edu::ReadTextLines(root + QStringLiteral("/probe/ran.txt")).size(), 2);
+  }
   QFile release(root + QStringLiteral("/probe/release"));
   ASSERT_TRUE(release.open(QIODevice::WriteOnly));
   release.close();
   EXPECT_TRUE(w.isVisible());
+  // The stand-ins see the release before their folder is removed, and end.
+  QTest::qWait(300);
 }
 
 } // namespace

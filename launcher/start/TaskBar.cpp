@@ -1,0 +1,95 @@
+#include "launcher/start/TaskBar.h"
+#include <QGuiApplication>
+#include <QWidget>
+
+#if defined(EDU_HAVE_XCB) && defined(QT_FEATURE_xcb) && QT_FEATURE_xcb == 1
+#include <QtGui/qguiapplication_platform.h>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+#include <xcb/xcb.h>
+#define START_X11 1
+#endif
+
+namespace start {
+
+#ifdef START_X11
+namespace {
+
+xcb_connection_t *Connection() {
+  if (QGuiApplication::platformName() != QLatin1String("xcb") || !qGuiApp) return nullptr;
+  auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  return x11 ? x11->connection() : nullptr;
+}
+
+xcb_atom_t Atom(xcb_connection_t *c, const char *name) {
+  xcb_intern_atom_reply_t *r =
+      xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(strlen(name)), name), nullptr);
+  const xcb_atom_t atom = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
+  free(r);
+  return atom;
+}
+
+// The window's _NET_WM_STATE atoms.
+std::vector<xcb_atom_t> States(xcb_connection_t *c, xcb_window_t id, xcb_atom_t state) {
+  std::vector<xcb_atom_t> atoms;
+  xcb_get_property_reply_t *r =
+      xcb_get_property_reply(c, xcb_get_property(c, 0, id, state, XCB_ATOM_ATOM, 0, 1024), nullptr);
+  if (r && r->type == XCB_ATOM_ATOM && r->format == 32) {
+    const auto *a = static_cast<const xcb_atom_t *>(xcb_get_property_value(r));
+    atoms.assign(a, a + xcb_get_property_value_length(r) / 4);
+  }
+  free(r);
+  return atoms;
+}
+
+} // namespace
+
+void KeepOffTaskBar(QWidget &window) {
+  xcb_connection_t *c = Connection();
+  if (!c) return;
+  const xcb_atom_t state = Atom(c, "_NET_WM_STATE"), skip = Atom(c, "_NET_WM_STATE_SKIP_TASKBAR");
+  if (state == XCB_ATOM_NONE || skip == XCB_ATOM_NONE) return;
+  const auto id = static_cast<xcb_window_t>(window.winId());
+  if (!window.isVisible()) {
+    // An unmapped window carries its wishes in the property; the toolkit adds its own states
+    // (full screen and so on) to what it finds there when it maps the window.
+    std::vector<xcb_atom_t> atoms = States(c, id, state);
+    for (xcb_atom_t a : atoms)
+      if (a == skip) return;
+    atoms.push_back(skip);
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, state, XCB_ATOM_ATOM, 32, uint32_t(atoms.size()), atoms.data());
+  } else {
+    // A mapped window asks the window manager.
+    xcb_client_message_event_t e{};
+    e.response_type = XCB_CLIENT_MESSAGE;
+    e.format = 32;
+    e.window = id;
+    e.type = state;
+    e.data.data32[0] = 1;  // add
+    e.data.data32[1] = skip;
+    e.data.data32[3] = 1;  // from a normal program
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char *>(&e));
+  }
+  xcb_flush(c);
+}
+
+bool IsOffTaskBar(const QWidget &window) {
+  xcb_connection_t *c = Connection();
+  if (!c || !window.internalWinId()) return false;
+  const xcb_atom_t skip = Atom(c, "_NET_WM_STATE_SKIP_TASKBAR");
+  for (xcb_atom_t a : States(c, static_cast<xcb_window_t>(window.internalWinId()), Atom(c, "_NET_WM_STATE")))
+    if (a == skip) return true;
+  return false;
+}
+
+#else
+
+void KeepOffTaskBar(QWidget &) {}
+bool IsOffTaskBar(const QWidget &) { return false; }
+
+#endif
+
+} // namespace start
