@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6
-  libsdl2-dev libsdl2-mixer-dev libfluidsynth-dev fluid-soundfont-gm
+  libxcb1-dev libsdl2-dev libsdl2-mixer-dev libfluidsynth-dev fluid-soundfont-gm
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-cns11643-kai fonts-arphic-ukai fonts-arphic-uming fonts-liberation fonts-ebgaramond
   qt6-translations-l10n espeak-ng unicode-data
