@@ -495,8 +495,10 @@ def main():
             if rules[w] == [None, None]:
                 del rules[w]
 
+    # A hand-made word also rules 一 and 不 where they keep their own reading (第一, 一號):
+    # without a rule the programs would change it by the next character.
     for word, codes in extra_words.items():
-        r = [code if code != own(c) else None for c, code in zip(word, codes)]
+        r = [code if code != own(c) or c in FIXED else None for c, code in zip(word, codes)]
         if r != [None, None]:
             rules[word] = r
         elif word in rules:

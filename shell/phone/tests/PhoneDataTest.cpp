@@ -99,6 +99,11 @@ TEST_F(PhoneDataTest, WordsThatReadOtherwise) {
       {"大家都會", "ㄉㄚˋ ㄐㄧㄚ ㄉㄡ ㄏㄨㄟˋ"},  {"首都", "ㄕㄡˇ ㄉㄨ"},
       {"因為時間", "ㄧㄣ ㄨㄟˋ ㄕˊ ㄐㄧㄢ"},    {"這種花", "ㄓㄜˋ ㄓㄨㄥˇ ㄏㄨㄚ"},
       {"種花", "ㄓㄨㄥˋ ㄏㄨㄚ"},              {"說中文", "ㄕㄨㄛ ㄓㄨㄥ ㄨㄣˊ"},
+      // 一 as a number of its own keeps its first tone: the tank battle's orders, ordinals.
+      {"在一和三之間", "ㄗㄞˋ ㄧ ㄏㄜˊ ㄙㄢ ㄓ ㄐㄧㄢ"},    {"十一和二十一之間", "ㄕˊ ㄧ ㄏㄜˊ ㄦˋ ㄕˊ ㄧ ㄓ ㄐㄧㄢ"},
+      {"一百零一和", "ㄧˋ ㄅㄞˇ ㄌㄧㄥˊ ㄧ ㄏㄜˊ"},        {"攻擊一號坦克", "ㄍㄨㄥ ㄐㄧˊ ㄧ ㄏㄠˋ ㄊㄢˇ ㄎㄜˋ"},
+      {"第一名", "ㄉㄧˋ ㄧ ㄇㄧㄥˊ"},                    {"唯一的", "ㄨㄟˊ ㄧ ˙ㄉㄜ"},
+      {"在一起", "ㄗㄞˋ ㄧˋ ㄑㄧˇ"},
   };
   for (const auto &c : cases)
     EXPECT_EQ(Spelled(QString::fromUtf8(c.text)).join(' '), QString::fromUtf8(c.want)) << c.text;
