@@ -1,4 +1,5 @@
 #include "platform/Controls.h"
+#include <utility>
 #include "platform/DragDrop.h"
 #include <QMouseEvent>
 #include <QPainter>
@@ -66,14 +67,19 @@ void PictureBox::mouseReleaseEvent(QMouseEvent *e) {
   const QPoint where = e->position().toPoint();
   // A handler may close the window and delete this box.
   const QPointer<PictureBox> self(this);
+  const bool endsDoubleClick = std::exchange(endsDoubleClick_, false);
   emit mouseUp(OldButton(e->button()), OldShift(e->modifiers()), at.x(), at.y());
-  if (self && rect().contains(where)) emit clicked();
+  if (self && !endsDoubleClick && rect().contains(where)) emit clicked();
 }
 
+// As the old toolkit did: a double click is one click and a double click, so the release that
+// ends it is no second click.
 void PictureBox::mouseDoubleClickEvent(QMouseEvent *e) {
   const QPointer<PictureBox> self(this);
   mousePressEvent(e);
-  if (self) emit dblClicked();
+  if (!self) return;
+  endsDoubleClick_ = true;
+  emit dblClicked();
 }
 
 // ---- ImageControl
@@ -133,7 +139,9 @@ void ImageControl::mouseDoubleClickEvent(QMouseEvent *e) {
   const QPointer<ImageControl> self(this);
   const int index = index_;
   mousePressEvent(e);
-  if (self) emit dblClicked(index);
+  if (!self) return;
+  pressed_ = false;           // the release that ends a double click is no second click
+  emit dblClicked(index);
 }
 
 } // namespace edu

@@ -36,6 +36,9 @@ protected:
   void mouseMoveEvent(QMouseEvent *) override;
   void mouseReleaseEvent(QMouseEvent *) override;
   void mouseDoubleClickEvent(QMouseEvent *) override;
+
+private:
+  bool endsDoubleClick_ = false;
 };
 
 class ImageControl : public QWidget {
@@ -54,7 +57,8 @@ public:
 
 signals:
   void clicked(int index);
-  // A double click: the second press is reported as mouseDown too, then dblClicked.
+  // A double click: the second press is reported as mouseDown too, then dblClicked; its
+  // release gives mouseUp but no second clicked.
   void dblClicked(int index);
   void mouseDown(int index, int button, int shift, double x, double y);
   void mouseMove(int index, int button, int shift, double x, double y);

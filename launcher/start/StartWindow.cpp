@@ -14,7 +14,6 @@
 #include <QToolTip>
 #include <algorithm>
 #include <cmath>
-#include <utility>
 
 namespace start {
 
@@ -54,14 +53,8 @@ StartWindow::StartWindow(const QString &launcherFolder, QWidget *parent)
   for (int i = 0; i < SpotCount; ++i) {
     auto *spot = new edu::ImageControl(this);
     spot->setIndex(i);
-    // A double click starts its game once, as one click: the press that makes it a double
-    // click ends in no second start.
-    connect(spot, &edu::ImageControl::mouseDown, this, [this](int, int, int, double, double) { doubleClick_ = false; });
-    connect(spot, &edu::ImageControl::dblClicked, this, [this](int) { doubleClick_ = true; });
-    connect(spot, &edu::ImageControl::clicked, this, [this](int index) {
-      if (std::exchange(doubleClick_, false)) return;
-      StartGame(index);
-    });
+    // A double click is one click: it starts its game once.
+    connect(spot, &edu::ImageControl::clicked, this, [this](int index) { StartGame(index); });
     connect(spot, &edu::ImageControl::mouseMove, this,
             [this](int index, int, int, double, double) { SetWalkTarget(index + 1); });
     imgMove_[static_cast<size_t>(i)] = spot;

@@ -71,7 +71,6 @@ private:
   bool layoutArmed_ = false;
   bool laidOut_ = false;
   bool figureOnMap_ = false;  // the standing figure has been placed on the laid-out map
-  bool doubleClick_ = false;  // the press under way is the second of a double click
   double scale_ = 1.0;
 };
 

@@ -95,17 +95,20 @@ TEST(Controls, DoubleClicksAndHandlersThatDeleteTheControl) {
 
   // The stage icon opens its box on a double click; each press is still a mouse-down.
   QSignalSpy dbl(img, &ImageControl::dblClicked), down(img, &ImageControl::mouseDown);
+  QSignalSpy clicked(img, &ImageControl::clicked);
   // (Through the window, as the system delivers it: press, release, double click, release.)
   QTest::mouseDClick(win.windowHandle(), Qt::LeftButton, {}, img->mapTo(&win, QPoint(5, 5)));
   ASSERT_EQ(dbl.size(), 1);
   EXPECT_EQ(dbl[0][0].toInt(), 5);
   EXPECT_EQ(down.size(), 2);
+  // One click and one double click, as the old toolkit gave them.
+  EXPECT_EQ(clicked.size(), 1);
   QSignalSpy boxDbl(box, &PictureBox::dblClicked);
   QSignalSpy boxDown(box, &PictureBox::mouseDown), boxClicked(box, &PictureBox::clicked);
   QTest::mouseDClick(win.windowHandle(), Qt::LeftButton, {}, box->mapTo(&win, QPoint(5, 5)));
   EXPECT_EQ(boxDbl.size(), 1);
   EXPECT_EQ(boxDown.size(), 2);
-  EXPECT_EQ(boxClicked.size(), 2);
+  EXPECT_EQ(boxClicked.size(), 1);
 
   // A handler that deletes the control it was called from ends the event safely.
   int ups = 0;
