@@ -421,6 +421,28 @@ TEST_F(SliderTools, ADesignIsPlacedStoredAndPlayed) {
   EXPECT_EQ(answers.dialogs, dialogs);
 }
 
+// A dialog centred on the window must not turn the window's controls into windows of their
+// own: a piece moved onto the window for design mode would then be a see-through window of
+// its own that the desktop does not draw (the tray looked empty).
+TEST_F(SliderTools, ThePiecesStayPartOfTheWindowAroundTheDialogs) {
+  auto nativeControls = [&] {
+    std::string native;
+    for (QWidget *w : window->findChildren<QWidget *>())
+      if (!w->isWindow() && w->testAttribute(Qt::WA_NativeWindow)) native += std::string(w->metaObject()->className()) + " ";
+    return native;
+  };
+  Click(3);   // the custom-level dialog, closed at once
+  EXPECT_EQ(nativeControls(), "");
+  EnterDefaultDesign();
+  ASSERT_EQ(window->design.DesignMode, 1);
+  EXPECT_EQ(nativeControls(), "");
+  EXPECT_EQ(window->shuai->parentWidget(), window.get());
+  reply = edu::MsgResult::Yes;
+  Click(11);
+  ASSERT_EQ(window->design.DesignMode, 0);
+  EXPECT_EQ(nativeControls(), "");
+}
+
 TEST_F(SliderTools, LeavingAnIncompleteDesignAsksFirst) {
   EnterDefaultDesign();
   DragTo(window->shuai, 444, 1512);
