@@ -2,7 +2,9 @@
 // Dialog windows of the shell laid out in twips for their design size and shown at one
 // uniform scale, so that a dialog keeps its proportions to the maximised game window.
 #include <QFont>
+#include <QCoreApplication>
 #include <QList>
+#include <QPointer>
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -42,6 +44,24 @@ bool UnloadForm(QWidget *window);
 // The program's loaded windows (shown or hidden; no pop-up menus or tips) in the order they
 // were made, the first made first.
 QList<QWidget *> LoadedForms();
+
+// The program's one window of a kind: made at first use (then `load` runs on it, once it is the
+// program's window, so that events let run while loading find it) and deleted when the program
+// ends.
+template <class Form, class Load>
+Form &ProgramForm(Load load) {
+  static QPointer<Form> form;   // one per kind of window, whatever the load step
+  static bool routine = false;
+  if (!form) {
+    form = new Form();
+    load(*form);
+    if (!routine) {
+      routine = true;
+      qAddPostRoutine([] { delete form.data(); });
+    }
+  }
+  return *form;
+}
 
 // The program's main window (InitCtrl records the game window; other programs may set theirs).
 void SetMainForm(QWidget *window);

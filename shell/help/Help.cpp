@@ -150,16 +150,7 @@ void HelpWindow::ShowHelp(const QString &file, const QString &title) {
 }
 
 HelpWindow &eduHelp() {
-  static QPointer<HelpWindow> window;
-  static bool routine = false;
-  if (!window) {
-    window = new HelpWindow();
-    if (!routine) {
-      routine = true;
-      qAddPostRoutine([] { delete window.data(); });
-    }
-  }
-  return *window;
+  return ProgramForm<HelpWindow>([](HelpWindow &) {});
 }
 
 } // namespace edu

@@ -150,16 +150,7 @@ void RegForm::onOk() {
 }
 
 RegForm &frmReg() {
-  static QPointer<RegForm> form;
-  static bool routine = false;
-  if (!form) {
-    form = new RegForm();
-    if (!routine) {
-      routine = true;
-      qAddPostRoutine([] { delete form.data(); });
-    }
-  }
-  return *form;
+  return ProgramForm<RegForm>([](RegForm &) {});
 }
 
 } // namespace edu

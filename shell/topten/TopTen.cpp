@@ -246,19 +246,10 @@ void TopTenWindow::paintEvent(QPaintEvent *e) {
 }
 
 TopTenWindow &TopTen() {
-  static QPointer<TopTenWindow> window;
-  static bool routine = false;
-  if (!window) {
-    window = new TopTenWindow();
-    // The load handler: a table made again after an unload reloads the remembered game (after
-    // the window is the program's table, so that events let run while loading find it).
-    if (Variant() == TopTenVariant::Standard) window->LoadScore(Key());
-    if (!routine) {
-      routine = true;
-      qAddPostRoutine([] { delete window.data(); });
-    }
-  }
-  return *window;
+  // The load handler: a table made again after an unload reloads the remembered game.
+  return ProgramForm<TopTenWindow>([](TopTenWindow &window) {
+    if (Variant() == TopTenVariant::Standard) window.LoadScore(Key());
+  });
 }
 
 } // namespace edu
