@@ -1,4 +1,5 @@
 #include "platform/Design.h"
+#include "platform/Fonts.h"
 #include <algorithm>
 #include <cmath>
 
@@ -22,6 +23,17 @@ QRect DesignScale::rectPx(double left, double top, double width, double height) 
 
 QRect DesignScale::rect(double left, double top, double width, double height) const {
   return rectPx(left / TwipsPerPixel, top / TwipsPerPixel, width / TwipsPerPixel, height / TwipsPerPixel);
+}
+
+QRectF DesignScale::designPixels(double left, double top, double width, double height) const {
+  return QRectF(offset_.x() / scale_ + left / TwipsPerPixel, offset_.y() / scale_ + top / TwipsPerPixel,
+                width / TwipsPerPixel, height / TwipsPerPixel);
+}
+
+QFont DesignScale::font(const QString &family, double points, bool bold) const {
+  QFont f = MakeFont(family, points, bold);
+  f.setPixelSize(std::max(1, int(std::lround(fontPixels(points)))));
+  return f;
 }
 
 } // namespace edu

@@ -2,6 +2,7 @@
 // Design units: windows are laid out in twips (1/1440 inch, 15 twips to a pixel at 96 dpi) or
 // in pixels for a design size. One uniform scale maps them onto the real window, so a game
 // laid out for 640 x 480 fills a 1920 x 1080 screen the same way, fonts included.
+#include <QFont>
 #include <QRect>
 #include <QRectF>
 #include <QSize>
@@ -24,6 +25,11 @@ public:
   QRect rect(double left, double top, double width, double height) const;   // twips -> pixels
   QRect rectPx(double left, double top, double width, double height) const; // design px -> pixels
   double fontPixels(double points) const { return points * TwipsPerPoint / TwipsPerPixel * scale_; }
+  // A place in the design (twips) -> design pixels of the window, offset included: what a
+  // control laid out in design pixels (PictureBox, ImageControl) takes with scale().
+  QRectF designPixels(double left, double top, double width, double height) const;
+  // A font of the design (a Windows face name, points) at its size on the real window.
+  QFont font(const QString &family, double points, bool bold = false) const;
 
 private:
   double scale_ = 1.0;

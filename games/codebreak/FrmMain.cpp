@@ -151,9 +151,7 @@ void frmMain::createControls() {
 }
 
 QRectF frmMain::designRect(double left, double top, double width, double height) const {
-  const double s = scale_.scale();
-  return QRectF(scale_.offset().x() / s + left / edu::TwipsPerPixel, scale_.offset().y() / s + top / edu::TwipsPerPixel,
-                width / edu::TwipsPerPixel, height / edu::TwipsPerPixel);
+  return scale_.designPixels(left, top, width, height);
 }
 
 QRect frmMain::twipsRect(double left, double top, double width, double height) const {
@@ -163,11 +161,7 @@ QRect frmMain::twipsRect(double left, double top, double width, double height) c
 void frmMain::layOutControls() {
   scale_ = edu::DesignScale(QSizeF(DesignWidthTwips, DesignHeightTwips), size());
   const double s = scale_.scale();
-  auto font = [&](const QString &family, double points, bool bold) {
-    QFont f = edu::MakeFont(family, points, bold);
-    f.setPixelSize(std::max(1, int(std::lround(scale_.fontPixels(points)))));
-    return f;
-  };
+  auto font = [&](const QString &family, double points, bool bold) { return scale_.font(family, points, bold); };
 
   lbltitle->setGeometry(twipsRect(0, 0, 6492, 732));
   lbltitle->setFont(font(QStringLiteral("細明體"), 36, true));

@@ -157,19 +157,13 @@ void GameWindow::createControls() {
 }
 
 QRectF GameWindow::designRect(double left, double top, double width, double height) const {
-  const double s = scale_.scale();
-  return QRectF(scale_.offset().x() / s + left / edu::TwipsPerPixel, scale_.offset().y() / s + top / edu::TwipsPerPixel,
-                width / edu::TwipsPerPixel, height / edu::TwipsPerPixel);
+  return scale_.designPixels(left, top, width, height);
 }
 
 void GameWindow::layOutControls() {
   scale_ = edu::DesignScale(QSizeF(DesignWidthTwips, DesignHeightTwips), size());
   const double s = scale_.scale();
-  auto font = [&](const QString &family, double points, bool bold) {
-    QFont f = edu::MakeFont(family, points, bold);
-    f.setPixelSize(std::max(1, int(std::lround(scale_.fontPixels(points)))));
-    return f;
-  };
+  auto font = [&](const QString &family, double points, bool bold) { return scale_.font(family, points, bold); };
 
   lblTitle->setGeometry(scale_.rect(480, 480, 3588, 816));
   lblTitle->setFont(font(QStringLiteral("標楷體"), 36, true));
