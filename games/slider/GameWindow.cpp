@@ -7,6 +7,7 @@
 #include "platform/Fonts.h"
 #include "platform/Paths.h"
 #include "resources/buttons/Buttons.h"
+#include "games/slider/PiecePicture.h"
 #include "resources/slider/SliderPictures.h"
 #include "shell/help/Help.h"
 #include "shell/phone/Phone.h"
@@ -40,15 +41,6 @@ public:
 };
 
 QString ColorCss(unsigned bgr) { return edu::RGBColor(bgr).name(); }
-
-Picture PictureOf(Kind k) {
-  switch (k) {
-  case Kind::Big: return Picture::Dragon;
-  case Kind::Vertical: return Picture::Vertical;
-  case Kind::Horizontal: return Picture::Horizontal;
-  default: return Picture::Soldier;
-  }
-}
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "games/slider/SolutionPrint.h"
 #include "platform/Fonts.h"
 #include "platform/Runtime.h"
+#include "games/slider/PiecePicture.h"
 #include "resources/slider/SliderPictures.h"
 #include <QHash>
 #include <QPagedPaintDevice>
@@ -9,15 +10,6 @@
 namespace slider {
 
 namespace {
-
-Picture PictureOf(Kind k) {
-  switch (k) {
-  case Kind::Big: return Picture::Dragon;
-  case Kind::Vertical: return Picture::Vertical;
-  case Kind::Horizontal: return Picture::Horizontal;
-  default: return Picture::Soldier;
-  }
-}
 
 // The pieces' pictures drawn once for each size they are printed at.
 const QImage &PieceImage(Kind k, QSize size) {
