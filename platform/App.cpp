@@ -3,7 +3,10 @@
 #include "platform/Random.h"
 #include <QApplication>
 #include <QLibraryInfo>
+#include <QPainter>
 #include <QPointer>
+#include <QProxyStyle>
+#include <QStyleFactory>
 #include <QTranslator>
 #include <QWidget>
 
@@ -14,12 +17,39 @@ QString &Title() {
   static QString t;
   return t;
 }
+
+// The toolkit's style, with large bold text in labels, buttons and group titles as bold as
+// small bold text (see PaintText).
+class ProgramStyle : public QProxyStyle {
+public:
+  using QProxyStyle::QProxyStyle;
+  void drawItemText(QPainter *painter, const QRect &rect, int flags, const QPalette &pal, bool enabled,
+                    const QString &text, QPalette::ColorRole textRole) const override {
+    if (text.isEmpty() || !painter || LargeBoldScale(*painter) == 1) {
+      QProxyStyle::drawItemText(painter, rect, flags, pal, enabled, text, textRole);
+      return;
+    }
+    // As the toolkit's own styles draw it, with the text drawn by PaintText.
+    painter->save();
+    if (textRole != QPalette::NoRole) painter->setPen(QPen(pal.brush(textRole), painter->pen().widthF()));
+    if (!enabled && proxy()->styleHint(SH_EtchDisabledText)) {
+      const QPen pen = painter->pen();
+      painter->setPen(pal.light().color());
+      PaintText(*painter, QRectF(rect.adjusted(1, 1, 1, 1)), flags, text);
+      painter->setPen(pen);
+    }
+    PaintText(*painter, QRectF(rect), flags, text);
+    painter->restore();
+  }
+};
 } // namespace
 
 void InitProgram(QApplication &app, const QString &programName, const QString &title) {
   app.setApplicationName(programName);
   Title() = title.isEmpty() ? programName : title;
   InstallFontSubstitutions();
+  if (!dynamic_cast<ProgramStyle *>(QApplication::style()))
+    QApplication::setStyle(new ProgramStyle(QStyleFactory::create(QApplication::style()->name())));
   // The toolkit's own dialogs (opening and saving files, printing) speak Traditional Chinese
   // like the rest of the suite.
   static QPointer<QTranslator> toolkit;

@@ -8,7 +8,8 @@ class QWidget;
 namespace edu {
 
 // Creates nothing; sets up an existing QApplication: application name (the program's title
-// for message boxes), font substitutions, the random generator's fixed start state.
+// for message boxes), font substitutions, the toolkit's style (with large bold text drawn as
+// bold as small bold text), the random generator's fixed start state.
 void InitProgram(QApplication &app, const QString &programName, const QString &title);
 
 // The program's title given to InitProgram (the application name when none was given).

@@ -2,6 +2,7 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QGuiApplication>
+#include <QPainter>
 #include <QStringList>
 #include <vector>
 
@@ -64,6 +65,69 @@ QFont MakeFont(const QString &family, double points, bool bold) {
   // Arial Black is the heavy cut of Arial.
   if (family.compare(QLatin1String("Arial Black"), Qt::CaseInsensitive) == 0) f.setWeight(QFont::Black);
   return f;
+}
+
+// The font engine thickens glyphs of a face that has no bold weight only in fonts below this
+// many pixels; large bold text is drawn from a font of EmboldenedPixels.
+constexpr double EmboldenedBelowPixels = 64;
+constexpr double EmboldenedPixels = 63;
+
+namespace {
+
+int PainterDpi(const QPainter &painter) { return painter.device() ? painter.device()->logicalDpiY() : 96; }
+
+// The painter's font in pixels of its device.
+double FontPixels(const QPainter &painter) {
+  const QFont &font = painter.font();
+  return font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF() * PainterDpi(painter) / 72.0;
+}
+
+// Sets the painter up to draw the font `scale` times smaller, scaled up as many times. Text of
+// more than 64 pixels on the device is filled from the small font's emboldened outlines, which
+// the scale brings to the size of the large font, thickened alike; text of 64 pixels is drawn
+// from the small font's emboldened glyphs, scaled up.
+void ScaleForBold(QPainter &painter, double scale) {
+  QFont small = painter.font();
+  small.setPointSizeF(FontPixels(painter) / scale * 72.0 / PainterDpi(painter));
+  if (small.letterSpacingType() == QFont::AbsoluteSpacing)
+    small.setLetterSpacing(QFont::AbsoluteSpacing, small.letterSpacing() / scale);
+  small.setWordSpacing(small.wordSpacing() / scale);
+  painter.setFont(small);
+  painter.scale(scale, scale);
+}
+
+} // namespace
+
+double LargeBoldScale(const QPainter &painter) {
+  if (painter.font().weight() < QFont::Bold) return 1;
+  const double pixels = FontPixels(painter);
+  return pixels < EmboldenedBelowPixels ? 1 : pixels / EmboldenedPixels;
+}
+
+void PaintText(QPainter &painter, const QPointF &baseline, const QString &text) {
+  const double scale = LargeBoldScale(painter);
+  if (scale == 1) {
+    painter.drawText(baseline, text);
+    return;
+  }
+  painter.save();
+  ScaleForBold(painter, scale);
+  painter.drawText(baseline / scale, text);
+  painter.restore();
+}
+
+void PaintText(QPainter &painter, const QRectF &rect, int flags, const QString &text, QRectF *boundingRect) {
+  const double scale = LargeBoldScale(painter);
+  if (scale == 1) {
+    painter.drawText(rect, flags, text, boundingRect);
+    return;
+  }
+  painter.save();
+  ScaleForBold(painter, scale);
+  QRectF drawn;
+  painter.drawText(QRectF(rect.topLeft() / scale, rect.size() / scale), flags, text, &drawn);
+  painter.restore();
+  if (boundingRect) *boundingRect = QRectF(drawn.topLeft() * scale, drawn.size() * scale);
 }
 
 } // namespace edu

@@ -1,4 +1,5 @@
 #include "platform/Surface.h"
+#include "platform/Fonts.h"
 #include "platform/Design.h"
 #include <QFontMetricsF>
 #include <QPainter>
@@ -151,7 +152,7 @@ void Surface::Print(const QString &text) {
     const double w = fm.horizontalAdvance(line);
     if (!FontTransparent) p.fillRect(QRectF(at.x(), at.y(), w, fm.ascent() + fm.descent()), BackColor);
     p.setPen(ForeColor);
-    p.drawText(QPointF(at.x(), at.y() + fm.ascent()), line);
+    PaintText(p, QPointF(at.x(), at.y() + fm.ascent()), line);
     if (i + 1 < lines.size()) {
       CurrentX = scale_.left();
       CurrentY += fm.lineSpacing() * deviceToUnitsY();
