@@ -1,6 +1,7 @@
 #include "platform/App.h"
 #include "platform/Fonts.h"
 #include "platform/Random.h"
+#include "platform/TaskBar.h"
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QPainter>
@@ -69,6 +70,8 @@ QString ProgramTitle() {
 
 void ShowProgramWindow(QWidget *window) {
   if (!window) return;
+  // The programs stay out of the task bar, as the launcher does.
+  KeepOffTaskBar(*window);
   window->showMaximized();
   window->raise();
   window->activateWindow();

@@ -15,8 +15,8 @@ void InitProgram(QApplication &app, const QString &programName, const QString &t
 // The program's title given to InitProgram (the application name when none was given).
 QString ProgramTitle();
 
-// Shows a program's main window as every program of the suite starts: maximised, raised and
-// given the focus.
+// Shows a program's main window as every program of the suite starts: maximised, raised,
+// given the focus and kept out of the task bar.
 void ShowProgramWindow(QWidget *window);
 
 } // namespace edu

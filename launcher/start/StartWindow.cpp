@@ -1,11 +1,11 @@
 #include "launcher/start/StartWindow.h"
 #include "launcher/start/MapArt.h"
-#include "launcher/start/TaskBar.h"
 #include "platform/Controls.h"
 #include "platform/Design.h"
 #include "platform/Fonts.h"
 #include "platform/Paths.h"
 #include "platform/Process.h"
+#include "platform/TaskBar.h"
 #include <QApplication>
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -199,7 +199,7 @@ void StartWindow::StartGame(int i) {
 
 void ShowLauncher(StartWindow &window) {
   window.setWindowTitle(QStringLiteral("遊戲地圖"));
-  KeepOffTaskBar(window);
+  edu::KeepOffTaskBar(window);
   window.showFullScreen();
   window.raise();
   window.activateWindow();

@@ -1,16 +1,20 @@
 // Program start on a real X server with a window manager (run by RunOnX.sh): a program started
-// from a focused window comes up maximised and takes the focus, and the starter goes on.
+// from a focused window comes up maximised, takes the focus and stays out of the task bar, and
+// the starter goes on.
 #include "platform/Process.h"
 #include "platform/testing/TestSupport.h"
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTest>
 #include <QWidget>
 #include <cstdio>
 #include <gtest/gtest.h>
 
-TEST(ProcessOnX, AStartedProgramIsMaximisedAndFocused) {
+TEST(ProcessOnX, AStartedProgramIsMaximisedFocusedAndOffTheTaskBar) {
   if (QGuiApplication::platformName() != QLatin1String("xcb")) GTEST_SKIP() << "needs an X server";
   // The starter: a focused window, as the launcher is when a spot is clicked.
   QWidget starter;
@@ -33,4 +37,20 @@ TEST(ProcessOnX, AStartedProgramIsMaximisedAndFocused) {
   std::printf("[          ] %s\n", qPrintable(report));
   EXPECT_TRUE(report.startsWith(QStringLiteral("maximized=1 active=1"))) << report.toStdString();
   EXPECT_TRUE(report.contains(QStringLiteral("size=1920x"))) << report.toStdString();  // the whole width of the screen
+  // It stays out of the task bar: as the program itself finds, and as other programs see it.
+  EXPECT_TRUE(report.contains(QStringLiteral("offtaskbar=1"))) << report.toStdString();
+  const QString xprop = QStandardPaths::findExecutable(QStringLiteral("xprop"));
+  const QRegularExpressionMatch id = QRegularExpression(QStringLiteral("window=(\\d+)")).match(report);
+  if (!xprop.isEmpty() && id.hasMatch()) {
+    QProcess query;
+    query.start(xprop, {QStringLiteral("-id"), id.captured(1), QStringLiteral("_NET_WM_STATE")});
+    ASSERT_TRUE(query.waitForFinished(5000));
+    const QString state = QString::fromUtf8(query.readAllStandardOutput()).trimmed();
+    std::printf("[          ] %s\n", qPrintable(state));
+    EXPECT_TRUE(state.contains(QStringLiteral("_NET_WM_STATE_SKIP_TASKBAR"))) << state.toStdString();
+  } else {
+    std::printf("[          ] xprop not installed: the window's state is not read from outside\n");
+  }
+  QFile done(out + QStringLiteral(".done"));  // the probe may end
+  EXPECT_TRUE(done.open(QIODevice::WriteOnly));
 }

@@ -2,6 +2,7 @@
 #include "platform/Runtime.h"
 #include "platform/Settings.h"
 #include "platform/Surface.h"
+#include "platform/TaskBar.h"
 #include "shell/ctrl/Forms.h"
 #include <QButtonGroup>
 #include <QCoreApplication>
@@ -124,6 +125,8 @@ RegForm::RegForm(const Clock &clock, QWidget *parent)
 
 void RegForm::ShowModal() {
   CentreOn(this, DialogOwner());
+  // Shown at start before any game window, it stays out of the task bar as the games do.
+  KeepOffTaskBar(*this);
   exec();
 }
 

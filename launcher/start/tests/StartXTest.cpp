@@ -2,8 +2,8 @@
 // the screen, the figure walks toward the place under the real pointer, and a click on a place
 // starts its game. Skipped on any other platform.
 #include "launcher/start/StartWindow.h"
-#include "launcher/start/TaskBar.h"
 #include "platform/Controls.h"
+#include "platform/TaskBar.h"
 #include "platform/TextFile.h"
 #include "platform/testing/TestSupport.h"
 #include <QCursor>
@@ -51,7 +51,7 @@ TEST(StartOnX, FullScreenMapWalkAndStart) {
       << w.geometry().width() << "x" << w.geometry().height();
   EXPECT_EQ(w.mapPicture().deviceIndependentSize().toSize(), screen.size());
   // It stays out of the task bar.
-  EXPECT_TRUE(IsOffTaskBar(w));
+  EXPECT_TRUE(edu::IsOffTaskBar(w));
 
   // The real pointer onto place 3: the custom pointer, and the figure sets off toward it.
   const QRect start = w.imgRolePlay()->geometry();

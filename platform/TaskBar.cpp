@@ -1,6 +1,7 @@
-#include "launcher/start/TaskBar.h"
+#include "platform/TaskBar.h"
 #include <QGuiApplication>
 #include <QWidget>
+#include <QWindow>
 
 #if defined(EDU_HAVE_XCB) && defined(QT_FEATURE_xcb) && QT_FEATURE_xcb == 1
 #include <QtGui/qguiapplication_platform.h>
@@ -8,12 +9,12 @@
 #include <cstring>
 #include <vector>
 #include <xcb/xcb.h>
-#define START_X11 1
+#define EDU_TASKBAR_X11 1
 #endif
 
-namespace start {
+namespace edu {
 
-#ifdef START_X11
+#ifdef EDU_TASKBAR_X11
 namespace {
 
 xcb_connection_t *Connection() {
@@ -51,7 +52,10 @@ void KeepOffTaskBar(QWidget &window) {
   const xcb_atom_t state = Atom(c, "_NET_WM_STATE"), skip = Atom(c, "_NET_WM_STATE_SKIP_TASKBAR");
   if (state == XCB_ATOM_NONE || skip == XCB_ATOM_NONE) return;
   const auto id = static_cast<xcb_window_t>(window.winId());
-  if (!window.isVisible()) {
+  // The window is mapped once its native window is shown (a widget counts as visible already
+  // while its show event is delivered, before that).
+  const QWindow *native = window.windowHandle();
+  if (!native || !native->isVisible()) {
     // An unmapped window carries its wishes in the property; the toolkit adds its own states
     // (full screen and so on) to what it finds there when it maps the window.
     std::vector<xcb_atom_t> atoms = States(c, id, state);
@@ -92,4 +96,4 @@ bool IsOffTaskBar(const QWidget &) { return false; }
 
 #endif
 
-} // namespace start
+} // namespace edu
