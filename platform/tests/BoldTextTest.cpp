@@ -28,8 +28,9 @@ QRect InkBox(const QImage &img) {
   return box;
 }
 
-QImage LabelPicture(const QString &family, int pixels, bool bold, const QString &text) {
+QImage LabelPicture(const QString &family, int pixels, bool bold, const QString &text, bool styleSheet = false) {
   QLabel label(text);
+  if (styleSheet) label.setStyleSheet(QStringLiteral("QLabel { color: black; background: white; }"));
   QFont f = MakeFont(family, 9, bold);
   f.setPixelSize(pixels);
   label.setFont(f);
@@ -91,6 +92,9 @@ TEST(BoldText, LargeBoldLabelsAreAsBoldAsSmallOnes) {
       EXPECT_NEAR(b.right(), r.right(), grow);
       EXPECT_NEAR(b.top(), r.top(), grow);
       EXPECT_NEAR(b.bottom(), r.bottom(), grow);
+      // Labels with a style sheet of their own alike.
+      EXPECT_NEAR(Ink(LabelPicture(family, px, true, text, true)) / Ink(LabelPicture(family, px, false, text, true)),
+                  smallRatio, smallRatio * 0.08);
       if (px == 108) {
         test::SaveScreenshot(bold, QStringLiteral("bold-label-%1-%2").arg(family).arg(px));
         test::SaveScreenshot(regular, QStringLiteral("regular-label-%1-%2").arg(family).arg(px));
