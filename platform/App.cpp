@@ -49,6 +49,10 @@ void InitProgram(QApplication &app, const QString &programName, const QString &t
   app.setApplicationName(programName);
   Title() = title.isEmpty() ? programName : title;
   InstallFontSubstitutions();
+  // A dialog that gets a native window of its own (to stand over its owner, to stay out of
+  // the task bar) must not turn its owner's controls into native windows too: see-through
+  // controls that are native windows are not drawn by the desktop.
+  QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
   if (!dynamic_cast<ProgramStyle *>(QApplication::style()))
     QApplication::setStyle(new ProgramStyle(QStyleFactory::create(QApplication::style()->name())));
   // The toolkit's own dialogs (opening and saving files, printing) speak Traditional Chinese

@@ -11,7 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-cns11643-kai fonts-arphic-ukai fonts-arphic-uming fonts-liberation fonts-ebgaramond
   qt6-translations-l10n espeak-ng unicode-data
-  xvfb xauth openbox
+  xvfb xauth openbox x11-utils
 )
 
 missing=()

@@ -45,10 +45,6 @@ QString ColorCss(unsigned bgr) { return edu::RGBColor(bgr).name(); }
 } // namespace
 
 GameWindow::GameWindow(QWidget *parent) : QWidget(parent) {
-  // A dialog of this window that gets a native window of its own must not make the window's
-  // controls native as well: the pieces are see-through and move between the board and the
-  // window in design mode, and a see-through native control is not drawn by the desktop.
-  QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
   setWindowTitle(QStringLiteral("困龍關"));
   setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
   setFocusPolicy(Qt::StrongFocus);

@@ -1,4 +1,5 @@
 #include "shell/ctrl/Forms.h"
+#include "platform/TaskBar.h"
 #include "platform/Design.h"
 #include "platform/Fonts.h"
 #include <QApplication>
@@ -131,6 +132,8 @@ QFont TwipsForm::font(const QString &family, double points, bool bold) const {
 
 void CentreOn(QWidget *window, QWidget *owner) {
   if (!window) return;
+  // Dialogs shown before any game window (or without one) stay out of the task bar as well.
+  KeepOffTaskBar(*window);
   QRect area;
   if (owner && owner->isVisible()) {
     area = owner->window()->frameGeometry();

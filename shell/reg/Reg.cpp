@@ -2,7 +2,6 @@
 #include "platform/Runtime.h"
 #include "platform/Settings.h"
 #include "platform/Surface.h"
-#include "platform/TaskBar.h"
 #include "shell/ctrl/Forms.h"
 #include <QButtonGroup>
 #include <QCoreApplication>
@@ -124,9 +123,8 @@ RegForm::RegForm(const Clock &clock, QWidget *parent)
 }
 
 void RegForm::ShowModal() {
+  // Shown at start before any game window; CentreOn keeps it out of the task bar as well.
   CentreOn(this, DialogOwner());
-  // Shown at start before any game window, it stays out of the task bar as the games do.
-  KeepOffTaskBar(*this);
   exec();
 }
 
