@@ -3,7 +3,9 @@
 #include <QFile>
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <algorithm>
 #include <chrono>
+#include <limits>
 #include <thread>
 
 namespace edu {
@@ -101,8 +103,11 @@ int WaveLengthMs(const QString &path) {
   if (!SDL_LoadWAV(name.constData(), &spec, &buf, &len)) return -1;
   SDL_FreeWAV(buf);
   const int frameBytes = int(SDL_AUDIO_BITSIZE(spec.format) / 8) * spec.channels;
-  if (frameBytes <= 0 || spec.freq <= 0) return -1;
-  return int((int64_t(len) / frameBytes) * 1000 / spec.freq);
+  // No sound is recorded at fewer than a thousand samples a second: such a rate is a damaged
+  // header, and playing it would hold the game for minutes or hours (and the mixer would blow
+  // its few samples up to gigabytes at the device's rate).
+  if (frameBytes <= 0 || spec.freq < MinWaveRate) return -1;
+  return int(std::min<int64_t>((int64_t(len) / frameBytes) * 1000 / spec.freq, std::numeric_limits<int>::max()));
 }
 
 } // namespace edu

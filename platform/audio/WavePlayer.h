@@ -22,6 +22,9 @@ WaveSink &WaveOutput();
 // Sets the sink; nullptr: the SDL player again. The sink is not owned.
 void SetWaveSink(WaveSink *sink);
 
+// The lowest sample rate that a wave may have; a file with a lower one counts as no wave.
+constexpr int MinWaveRate = 1000;
+
 // The length in milliseconds of a wave file (PCM or any format SDL reads); -1 when the file is
 // missing or not a wave.
 int WaveLengthMs(const QString &path);

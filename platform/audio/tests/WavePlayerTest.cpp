@@ -136,6 +136,10 @@ TEST(WavePlayer, DamagedWavesPlayWhatTheyHoldOrNothing) {
       {"header cut short", good.left(30), -1, -1},
       {"no channels", patched(22, QByteArray(2, '\0')), -1, -1},
       {"rate zero", patched(24, QByteArray(4, '\0')), -1, -1},
+      // a damaged rate would hold the game for the length it claims: 1 Hz is hours, 50 Hz minutes
+      {"rate 1 Hz", patched(24, QByteArray("\x01\x00\x00\x00", 4)), -1, -1},
+      {"rate 50 Hz", patched(24, QByteArray("\x32\x00\x00\x00", 4)), -1, -1},
+      {"rate 999 Hz", patched(24, QByteArray("\xe7\x03\x00\x00", 4)), -1, -1},
       {"13-bit samples", patched(34, QByteArray("\x0d\x00", 2)), -1, -1},
       {"not RIFF", patched(0, "RIFX"), -1, -1},
   };
@@ -155,6 +159,14 @@ TEST(WavePlayer, DamagedWavesPlayWhatTheyHoldOrNothing) {
     EXPECT_LT(t.elapsed(), std::max(ms, 0) + 300) << c.what;
     EXPECT_GE(t.elapsed(), ms - 5) << c.what;
   }
+  // The lowest rate taken: the same samples last 22 or 44 times as long.
+  const QString slow = dir + "/slow.wav";
+  QFile out(slow);
+  ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  out.write(patched(24, QByteArray("\xe8\x03\x00\x00", 4)));
+  out.close();
+  EXPECT_GE(WaveLengthMs(slow), fullMs * 22 - 5);
+  EXPECT_LE(WaveLengthMs(slow), fullMs * 45 + 5);
 }
 
 TEST(WavePlayer, AsynchronousVoiceReturnsAtOnceAndIsReplaced) {
