@@ -38,6 +38,26 @@ void ShowLaidOut(StartWindow &w, QSize size) {
   ASSERT_TRUE(w.laidOut());
 }
 
+// A launcher folder whose menu's only slot starts the probe program, which notes each start in
+// "ran.txt" and waits for the file "release"; the probes are released when this goes, whatever
+// the test did.
+struct ProbeGame {
+  explicit ProbeGame(const QString &name)
+      : launcher(MakeLauncherFolder(name, QStringLiteral("..\\probe\\probe,Probe\r\n"))),
+        folder(launcher + QStringLiteral("/../probe")) {
+    QDir().mkpath(folder);
+    copied = QFile::copy(QStringLiteral(START_PROBE), folder + QStringLiteral("/probe"));
+  }
+  ~ProbeGame() {
+    QFile release(folder + QStringLiteral("/release"));
+    if (release.open(QIODevice::WriteOnly)) release.close();
+  }
+  QStringList starts() const { return edu::ReadTextLines(folder + QStringLiteral("/ran.txt")); }
+
+  const QString launcher, folder;
+  bool copied = false;
+};
+
 void MoveOver(QWidget *target, QPoint at) {
   QMouseEvent move(QEvent::MouseMove, at, target->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
   QApplication::sendEvent(target, &move);
@@ -137,11 +157,9 @@ TEST(StartWindow, BadMenusShowTheMapAndStartNothing) {
 }
 
 TEST(StartWindow, ClickStartsTheGameDetachedEachTime) {
-  const QString launcher = MakeLauncherFolder(QStringLiteral("probe"), QStringLiteral("..\\probe\\probe,Probe\r\n"));
-  const QString probeFolder = launcher + QStringLiteral("/../probe");
-  QDir().mkpath(probeFolder);
-  ASSERT_TRUE(QFile::copy(QStringLiteral(START_PROBE), probeFolder + QStringLiteral("/probe")));
-  StartWindow w(launcher);
+  const ProbeGame probe(QStringLiteral("probe"));
+  ASSERT_TRUE(probe.copied);
+  StartWindow w(probe.launcher);
   ShowLaidOut(w, QSize(1920, 1080));
   const QRectF targetBefore(w.walker().TargetX, w.walker().TargetY, 0, 0);
 
@@ -155,11 +173,8 @@ TEST(StartWindow, ClickStartsTheGameDetachedEachTime) {
   QStringList lines;
   for (int i = 0; i < 500 && lines.size() < 2; ++i) {
     QTest::qWait(20);
-    lines = edu::ReadTextLines(probeFolder + QStringLiteral("/ran.txt"));
+    lines = probe.starts();
   }
-  QFile release(probeFolder + QStringLiteral("/release"));
-  ASSERT_TRUE(release.open(QIODevice::WriteOnly));
-  release.close();
   ASSERT_EQ(lines.size(), 2);
   for (const QString &line : lines) EXPECT_TRUE(line.endsWith(QStringLiteral(" maximized"))) << line.toStdString();
   // A click on a spot does not move the target.
@@ -168,13 +183,11 @@ TEST(StartWindow, ClickStartsTheGameDetachedEachTime) {
 }
 
 TEST(StartWindow, DoubleClickStartsTheGameOnce) {
-  const QString launcher = MakeLauncherFolder(QStringLiteral("dbl"), QStringLiteral("..\\probe\\probe,Probe\r\n"));
-  const QString probeFolder = launcher + QStringLiteral("/../probe");
-  QDir().mkpath(probeFolder);
-  ASSERT_TRUE(QFile::copy(QStringLiteral(START_PROBE), probeFolder + QStringLiteral("/probe")));
-  StartWindow w(launcher);
+  const ProbeGame probe(QStringLiteral("dbl"));
+  ASSERT_TRUE(probe.copied);
+  StartWindow w(probe.launcher);
   ShowLaidOut(w, QSize(1024, 768));
-  auto ran = [&] { return edu::ReadTextLines(probeFolder + QStringLiteral("/ran.txt")).size(); };
+  auto ran = [&] { return probe.starts().size(); };
   auto waitFor = [&](qsizetype n) {
     for (int i = 0; i < 250 && ran() < n; ++i) QTest::qWait(20);
     return ran();
@@ -190,9 +203,6 @@ TEST(StartWindow, DoubleClickStartsTheGameOnce) {
   // The next click is a click again.
   QTest::mouseClick(w.imgMove(0), Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
   EXPECT_EQ(waitFor(2), 2);
-  QFile release(probeFolder + QStringLiteral("/release"));
-  ASSERT_TRUE(release.open(QIODevice::WriteOnly));
-  release.close();
 }
 
 TEST(StartWindow, Screenshot) {
