@@ -2,7 +2,7 @@
 #include "shell/phone/Phone.h"
 
 #include "platform/Paths.h"
-#include "platform/Settings.h"
+#include "platform/SharedFolders.h"
 #include "platform/TextFile.h"
 
 #include <QFile>
@@ -104,23 +104,11 @@ int16_t charCode(QChar ch) {
   return c;
 }
 
-QString dropTrailingSeparator(QString folder) {
-  if (folder.endsWith(QLatin1Char('\\')) || folder.endsWith(QLatin1Char('/'))) folder.chop(1);
-  return folder;
-}
-
-QString fileIn(const QString &folder, const QString &name) {
-  return ResolveCase(JoinPath(NativePath(folder), QLatin1Char('\\') + name));
-}
-
 } // namespace
 
 QString ZhuyinAlphabet() { return kAlphabet; }
 
-QString PhoneFolder() {
-  const QString def = JoinPath(AppPath(), QStringLiteral("\\..\\_share\\phone"));
-  return GetSetting(QStringLiteral("_Share"), QStringLiteral("Phone"), QStringLiteral("Path"), def);
-}
+QString PhoneFolder() { return ShareFolder(ShareSection::Phone); }
 
 void LoadPhone(const QString &folderArg) {
   PhoneState &s = state();
@@ -129,10 +117,9 @@ void LoadPhone(const QString &folderArg) {
   s.next.clear();
   s.count = -1;
 
-  QString folder = folderArg.isEmpty() ? PhoneFolder() : folderArg;
-  folder = dropTrailingSeparator(folder);
+  const QString folder = folderArg.isEmpty() ? PhoneFolder() : folderArg;
 
-  const QString def = fileIn(folder, QStringLiteral("PHONE.DEF"));
+  const QString def = FileInFolder(folder, QStringLiteral("PHONE.DEF"));
   if (!FileExists(def)) return;
   QFile f(def);
   if (!f.open(QIODevice::ReadOnly)) return;
@@ -148,10 +135,10 @@ void LoadPhone(const QString &folderArg) {
   }
   s.count = static_cast<int>(n);
 
-  const QString words = fileIn(folder, QStringLiteral("PHONE1.TXT"));
+  const QString words = FileInFolder(folder, QStringLiteral("PHONE1.TXT"));
   if (!FileExists(words)) return;
   LoadPhoneWords(words);
-  const QString chars = fileIn(folder, QStringLiteral("PHONE2.TXT"));
+  const QString chars = FileInFolder(folder, QStringLiteral("PHONE2.TXT"));
   if (FileExists(chars)) LoadPhoneChars(chars);
 }
 

@@ -19,10 +19,9 @@ void PlayShot(int n);                 // "shit<n>.wav"
 void PlayBomb();                      // "Bomb.wav"
 void PlayWave(const QString &name);   // "<name>.wav", e.g. PlayWave("choo")
 
-// The sound-effects folder from the settings (application "_share", section "wave", key "path";
-// default the program's folder followed by "\..\_share\wave\"), always ending with a separator.
-QString SoundFolder();
-// The full path a player plays for the file name, e.g. SoundFile("win2.wav").
+// The full path a player plays for the file name, e.g. SoundFile("win2.wav"): the file in the
+// sound-effects folder (ShareFolder(ShareSection::Wave), read at every call), found without
+// regard to letter case.
 QString SoundFile(const QString &fileName);
 
 // Voices: plays a wave file given by its full path asynchronously (the call returns at once);

@@ -2,7 +2,7 @@
 #include "platform/Design.h"
 #include "platform/Paths.h"
 #include "platform/Random.h"
-#include "platform/Settings.h"
+#include "platform/SharedFolders.h"
 #include "platform/audio/MidiSequencer.h"
 #include <QApplication>
 #include <QGroupBox>
@@ -94,7 +94,7 @@ void EduMusic::selectMusic() {
   // The song chosen before stays marked, so 確定 keeps it.
   const QString folder = service_->MusicFolder();
   for (int i = 0; i < filSongs->count(); ++i)
-    if (JoinPath(folder, filSongs->item(i)->text()) == service_->MusicSong())
+    if (FileInFolder(folder, filSongs->item(i)->text()) == service_->MusicSong())
       filSongs->setCurrentRow(i);
   if (QWidget *owner = QApplication::activeWindow(); owner && owner != this) {
     // Centred on its owner, and kept with it rather than in the task bar.
@@ -125,7 +125,7 @@ void EduMusic::onSelf() {
 void EduMusic::onOk() {
   // 確定 without a song marked keeps the song chosen before (none: silence in this mode).
   if (service_->MusicMode() == 2 && filSongs->currentItem() && filSongs->currentItem()->isSelected())
-    service_->setMusicSong(JoinPath(service_->MusicFolder(), filSongs->currentItem()->text()));
+    service_->setMusicSong(FileInFolder(service_->MusicFolder(), filSongs->currentItem()->text()));
   accept();
 }
 

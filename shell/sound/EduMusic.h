@@ -51,8 +51,8 @@ public:
   // beginning when the position has reached the length.
   void loopTick() { service_->loopTick(); }
 
-  // The song folder from the settings (application "_share", section "Midi", key "Path";
-  // default the program's folder followed by "\..\_share\midi").
+  // The song folder: ShareFolder(ShareSection::Midi) (application "_Share", section "Midi",
+  // key "Path"; default the program's folder followed by "\..\_share\midi").
   static QString SongFolderSetting() { return MusicService::SongFolderSetting(); }
 
   // The dialog's controls (tests drive them like a player would).

@@ -1,16 +1,13 @@
 #include "shell/sound/MusicService.h"
 #include "platform/Paths.h"
 #include "platform/Random.h"
-#include "platform/Settings.h"
+#include "platform/SharedFolders.h"
 #include "platform/audio/MidiSequencer.h"
 #include <QTimer>
 
 namespace edu {
 
-QString MusicService::SongFolderSetting() {
-  return GetSetting(QStringLiteral("_share"), QStringLiteral("Midi"), QStringLiteral("Path"),
-                    AppPath() + QStringLiteral("\\..\\_share\\midi"));
-}
+QString MusicService::SongFolderSetting() { return ShareFolder(ShareSection::Midi); }
 
 MusicService::MusicService(MciDevice *device, Random *random, QObject *parent)
     : QObject(parent), device_(device), random_(random ? random : &ProgramRandom()) {
@@ -60,7 +57,7 @@ void MusicService::PlayNewMusic() {
       timMusic_->stop();
       break;
     }
-    song_ = JoinPath(folder_, songs_[i]);
+    song_ = FileInFolder(folder_, songs_[i]);
     startSong();
     break;
   }

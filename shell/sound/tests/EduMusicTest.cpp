@@ -333,6 +333,30 @@ TEST_F(Music, SongListIsReadAnewWhenTheFolderChanges) {
   EXPECT_TRUE(mci.isPlaying());
 }
 
+// The folder tool stores the folder as typed; the songs play whatever its letter case.
+TEST_F(Music, SongFolderSpeltInAnotherLetterCasePlays) {
+  const QString root = test::NewTempFolder("SongCase");
+  QDir().mkpath(root + "/_share/Midi");
+  Write(root + "/_share/Midi/Tune.Mid", OneNoteSong(1500));
+  SaveSetting("_Share", "Midi", "Path", root + "/_SHARE/MIDI\\");
+  auto m = make();
+  m->PlayNewMusic();                           // automatic: the only song
+  EXPECT_EQ(mci.log, QStringList({"Stop", "Stop", "Open Tune.Mid", "Play"}));
+  EXPECT_TRUE(mci.isPlaying());
+  EXPECT_EQ(mci.length(), 1500);
+  EXPECT_TRUE(QFileInfo(m->MusicSong()).isFile()) << m->MusicSong().toStdString();
+  mci.now += 400;
+  EXPECT_EQ(mci.position(), 400);              // it is really playing
+
+  m->StopMusic();
+  inDialog(*m, [&] { m->OptSelf->click(); m->filSongs->setCurrentRow(0); });
+  mci.log.clear();
+  m->PlayNewMusic();                           // the same song chosen in the dialog
+  EXPECT_EQ(mci.log, QStringList({"Stop", "Open Tune.Mid", "Play"}));
+  EXPECT_TRUE(mci.isPlaying());
+  inDialog(*m, [&] { EXPECT_EQ(m->filSongs->currentRow(), 0); });   // still marked as chosen
+}
+
 TEST_F(Music, UnloadingClosesTheDevice) {
   auto m = make();
   m->PlayNewMusic();
