@@ -11,7 +11,7 @@
 #include "platform/Random.h"
 #include "platform/Settings.h"
 #include "platform/TextFile.h"
-#include "platform/audio/WavePlayer.h"
+#include "platform/testing/GameWindowKit.h"
 #include "platform/testing/TestSupport.h"
 #include "resources/codebreak/CodeBreakPictures.h"
 #include "shell/autosave/AutoSave.h"
@@ -33,34 +33,11 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
-#include <functional>
 #include <gtest/gtest.h>
 
 using namespace codebreak;
 
 namespace {
-
-// Takes the sounds the window plays instead of playing them.
-struct RecordingSink : edu::WaveSink {
-  QStringList played;   // file names
-  void playSync(const QString &p) override { played << QFileInfo(p).fileName(); }
-  void playAsync(const QString &p) override { played << "async " + QFileInfo(p).fileName(); }
-  void stopAsync() override {}
-};
-
-// Runs f on the next modal window that opens (polling, as a player who waits for it).
-void WhenModal(std::function<void(QWidget *)> f) {
-  auto *timer = new QTimer;
-  timer->setInterval(5);
-  QObject::connect(timer, &QTimer::timeout, timer, [timer, f] {
-    QWidget *w = QApplication::activeModalWidget();
-    if (!w || !w->isVisible()) return;
-    timer->stop();
-    timer->deleteLater();
-    f(w);
-  });
-  timer->start();
-}
 
 // A generator whose next draws give, for the level's settings, the code wanted: first the
 // pictures on show, then the code, as a new game draws them.
@@ -83,21 +60,16 @@ edu::Random RandomWithCode(int n, int m, int setSize, const std::vector<int16_t>
   return edu::Random();
 }
 
-class CodeBreakWindow : public ::testing::Test {
+class CodeBreakWindow : public edu::test::GameWindowTest<frmMain> {
 protected:
   void SetUp() override {
-    edu::test::ClearSettings();
+    GameWindowTest::SetUp();
     // The shared folders of the built suite, as the program finds them beside itself.
-    edu::SaveSetting("_share", "phone", "path", edu::test::SuiteDir() + "/_share/phone");
-    edu::SaveSetting("_share", "wave", "path", edu::test::SuiteDir() + "/_share/wave");
-    edu::SaveSetting("_share", "midi", "path", edu::test::SuiteDir() + "/_share/midi");
-    edu::SetWaveSink(&sounds);
-    edu::NoSound = false;
-    edu::ResetCtrlState();
+    UseSuiteFolder("wave");
+    UseSuiteFolder("midi");
     static bool phoneLoaded = false;   // as the program's start does, once
     if (!phoneLoaded) edu::LoadPhone(QString());
     phoneLoaded = true;
-    edu::SetEndProgramHook([] {});
     AnsCount = 4;
     SelCount = 4;
     MaxCanGuess = 99;
@@ -108,14 +80,6 @@ protected:
     window->show();
     window->resize(1920, 1080);
     QApplication::processEvents();
-  }
-  void TearDown() override {
-    edu::CancelDrag();
-    window.reset();
-    edu::UnloadMusic();
-    edu::SetWaveSink(nullptr);
-    edu::SetEndProgramHook({});
-    edu::NoSound = false;
   }
 
   // A level started from the bar with the code wanted.
@@ -154,9 +118,11 @@ protected:
     return text.split("\r\n", Qt::SkipEmptyParts);
   }
 
-  RecordingSink sounds;
+  // A place of a control in the window's picture.
+  QPoint At(const QWidget *w, QPoint p) const { return w->mapTo(window.get(), p); }
+  QRect Area(const QWidget *w) const { return QRect(At(w, QPoint(0, 0)), w->size()); }
+
   edu::Random random;
-  std::unique_ptr<frmMain> window;
 };
 
 TEST_F(CodeBreakWindow, LoadStartsTheBeginnerGameWithItsRuleDisplay) {
@@ -414,24 +380,18 @@ TEST_F(CodeBreakWindow, ARealDragLandsWhereTheButtonIsReleased) {
 }
 
 TEST_F(CodeBreakWindow, AltClickOnTheMessageShowsTheCode) {
-  QStringList shown;
-  edu::SetMsgBoxHook([&](const QString &text, edu::MsgButtons, edu::MsgIcon, const QString &) {
-    shown << text;
-    return edu::MsgResult::Ok;
-  });
   QTest::mouseClick(window->lblMsg, Qt::LeftButton, Qt::ShiftModifier | Qt::AltModifier);
-  EXPECT_TRUE(shown.isEmpty());
+  EXPECT_TRUE(messages.empty());
   QTest::mouseClick(window->lblMsg, Qt::RightButton, Qt::AltModifier);
-  edu::SetMsgBoxHook({});
-  ASSERT_EQ(shown.size(), 1);
-  EXPECT_EQ(shown[0], window->AnswerText());
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].text, window->AnswerText());
   EXPECT_TRUE(window->picRule->isVisible());
 }
 
 TEST_F(CodeBreakWindow, TheOptionsDialogShowsTheSettingsOfLevelOne) {
   QTest::mouseClick(window->imgCtrl().at(1), Qt::LeftButton);
   bool seen = false;
-  WhenModal([&](QWidget *w) {
+  answers.next([&](QWidget *w) {
     auto *d = qobject_cast<frmOptions *>(w);
     ASSERT_NE(d, nullptr);
     seen = true;
@@ -468,7 +428,7 @@ TEST_F(CodeBreakWindow, TheOptionsDialogShowsTheSettingsOfLevelOne) {
 }
 
 TEST_F(CodeBreakWindow, AnAcceptedDialogStartsAGameWithTheChosenCounts) {
-  WhenModal([&](QWidget *w) {
+  answers.next([&](QWidget *w) {
     auto *d = qobject_cast<frmOptions *>(w);
     ASSERT_NE(d, nullptr);
     QTest::mouseClick(d->Option1[2], Qt::LeftButton);
@@ -501,7 +461,7 @@ TEST_F(CodeBreakWindow, AnAcceptedDialogStartsAGameWithTheChosenCounts) {
   QTest::mouseClick(window->imgCtrl().at(0), Qt::LeftButton);
   EndRule();
   LayRow({1, 2});
-  WhenModal([](QWidget *w) { w->close(); });
+  answers.next([](QWidget *w) { w->close(); });
   QTest::mouseClick(window->imgCtrl().at(3), Qt::LeftButton);
   EXPECT_FALSE(edu::OptionsOk);
   EXPECT_EQ(window->game().laidCount(), 2);
@@ -533,9 +493,14 @@ TEST_F(CodeBreakWindow, CtrlTabPagesTheDialog) {
   QApplication::processEvents();
   const QPoint firstPage = d.picOptions[0]->pos();
   EXPECT_LT(d.picOptions[1]->x(), -1000);
-  edu::test::SaveScreenshot(&d, "codebreak_options_looks");
+  // The looks page shows the red digit of "數字型"; the counts page hides it.
+  auto red = [](const QColor &c) { return c.red() > 180 && c.green() < 80 && c.blue() < 80; };
+  const QRect digits(d.Option1[1]->mapTo(&d, QPoint(0, 0)), d.Option1[1]->size());
+  const QImage looks = edu::test::Shoot(&d, "codebreak_options_looks");
+  EXPECT_GT(edu::test::CountPixels(looks, digits, red), 30);
   QTest::keyClick(d.hsbAnsCount, Qt::Key_Tab, Qt::ControlModifier);
-  edu::test::SaveScreenshot(&d, "codebreak_options_counts");
+  const QImage counts = edu::test::Shoot(&d, "codebreak_options_counts");
+  EXPECT_EQ(edu::test::CountPixels(counts, counts.rect(), red), 0);
   EXPECT_EQ(d.tbsOptions->currentIndex(), 1);
   EXPECT_EQ(d.picOptions[1]->x(), firstPage.x());
   EXPECT_TRUE(d.picOptions[1]->isEnabled());
@@ -570,7 +535,7 @@ TEST_F(CodeBreakWindow, TheBarShowsCaptionsAndSwitchesSound) {
   EXPECT_FALSE(edu::NoSound);
   // "說明" shows the help window; "確定" closes it.
   bool helped = false;
-  WhenModal([&](QWidget *w) {
+  answers.next([&](QWidget *w) {
     auto *help = qobject_cast<edu::HelpWindow *>(w);
     ASSERT_NE(help, nullptr);
     helped = true;
@@ -581,11 +546,14 @@ TEST_F(CodeBreakWindow, TheBarShowsCaptionsAndSwitchesSound) {
   EXPECT_TRUE(helped);
   // The page beside the program explains the game to children.
   QString page;
-  WhenModal([&](QWidget *w) {
+  answers.next([&](QWidget *w) {
     auto *help = qobject_cast<edu::HelpWindow *>(w);
     ASSERT_NE(help, nullptr);
     page = help->brwHelp->toPlainText();
-    edu::test::SaveScreenshot(help, "codebreak_help");
+    // The page's text is drawn in its frame.
+    const QImage shot = edu::test::Shoot(help, "codebreak_help");
+    const QRect text(help->brwHelp->mapTo(help, QPoint(0, 0)), help->brwHelp->size());
+    EXPECT_GT(edu::test::CountPixels(shot, text, [](const QColor &c) { return c.value() < 90; }), 500);
     help->cmdOk->click();
   });
   edu::eduHelp().ShowHelp(edu::test::SuiteDir() + "/codebreak/help.htm", QString());
@@ -631,20 +599,43 @@ TEST_F(CodeBreakWindow, AGameInProgressLooksRight) {
   LayRow({2, 0});
   QTest::mouseMove(window->imgCtrl().at(7), QPoint(20, 20));
   ASSERT_EQ(window->size(), QSize(1920, 1080));
-  const QImage shot = window->grab().toImage();
-  const QString path = edu::test::SaveScreenshot(shot, "codebreak_game");
-  EXPECT_FALSE(path.isEmpty());
-  std::printf("screenshot: %s\n", qPrintable(path));
+  const QImage shot = edu::test::Shoot(window.get(), "codebreak_game");
+  const QColor pink = edu::RGBColor(0xFF80FF), cyan = edu::RGBColor(0xFFFF00);
+  // A laid cell shows its symbol on pink; the two cells still open are plain pink.
+  EXPECT_TRUE(edu::test::ColourAt(shot, At(window->picBoard[0], QPoint(2, 2)), pink));
+  auto notPink = [&](const QColor &c) { return !edu::test::Near(c, pink, 8); };
+  EXPECT_GT(edu::test::CountPixels(shot, Area(window->picBoard[0]), notPink), 50);
+  for (int cell : {14, 15}) EXPECT_EQ(edu::test::CountPixels(shot, Area(window->picBoard[size_t(cell)]), notPink), 0) << cell;
+  // The counts on cyan, the window's black between the board and the bar.
+  EXPECT_TRUE(edu::test::ColourAt(shot, At(window->lblA[0], QPoint(3, 3)), cyan));
+  EXPECT_TRUE(edu::test::ColourAt(shot, At(window->lblB[3], QPoint(3, 3)), cyan));
+  const QPoint between((Area(window->vsbValue).right() + window->picCtrl().x()) / 2, window->height() / 2);
+  EXPECT_TRUE(edu::test::ColourAt(shot, between, Qt::black));
+  // The caption of the button under the pointer in the strip under the buttons.
+  const QRect strip(At(&window->picCtrl(), QPoint(0, window->imgCtrl().at(11)->geometry().bottom() + 2)),
+                    QSize(window->picCtrl().width(), window->picCtrl().height() - window->imgCtrl().at(11)->geometry().bottom() - 2));
+  EXPECT_TRUE(edu::test::ColourIn(shot, strip, pink, 40));
   // The rule picture over the board, as the player sees a new game.
   QTest::mouseClick(window->imgCtrl().at(0), Qt::LeftButton);
-  edu::test::SaveScreenshot(window.get(), "codebreak_rule");
+  const QImage rule = edu::test::Shoot(window.get(), "codebreak_rule");
   EXPECT_TRUE(window->picRule->isVisible());
+  const QImage drawn = window->picRule->grab().toImage();
+  for (QPoint p : {QPoint(drawn.width() / 3, drawn.height() / 3), drawn.rect().center(), QPoint(drawn.width() * 2 / 3, drawn.height() * 3 / 4)})
+    EXPECT_TRUE(edu::test::ColourAt(rule, At(window->picRule, p), drawn.pixelColor(p)));
   // The trigrams of the advanced level, five to a row, past the eighth row.
   QTest::mouseClick(window->imgCtrl().at(2), Qt::LeftButton);
   EndRule();
   for (int r = 0; r < 9; ++r) LayRow({r % 8, (r + 1) % 8, (r + 2) % 8, (r + 3) % 8, (r + 4) % 8});
   LayRow({5, 6, 7});
-  edu::test::SaveScreenshot(window.get(), "codebreak_trigrams");
+  const QImage trigrams = edu::test::Shoot(window.get(), "codebreak_trigrams");
+  // Red bars in the laid cells of the last line, none in its two open cells.
+  const QColor red(Qt::red);
+  const int last = 7 * 5;
+  for (int c = 0; c < 5; ++c) {
+    const QRect cell = Area(window->picBoard[size_t(last + c)]);
+    if (c < 3) EXPECT_TRUE(edu::test::ColourIn(trigrams, cell, red, 60)) << c;
+    else EXPECT_TRUE(edu::test::NoColourIn(trigrams, cell, red, 60)) << c;
+  }
 }
 
 } // namespace

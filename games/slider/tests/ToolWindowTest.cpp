@@ -12,6 +12,7 @@
 #include "platform/Paths.h"
 #include "platform/Settings.h"
 #include "platform/TextFile.h"
+#include "platform/testing/GameWindowKit.h"
 #include "platform/testing/TestSupport.h"
 #include "shell/help/Help.h"
 #include "shell/reg/Reg.h"
@@ -41,54 +42,19 @@ using namespace slider;
 
 namespace {
 
-// Answers the modal windows: the questionnaire, the win window, the top-ten table and the help
-// window as a player would; any other dialog goes to the test's own handler.
-class ModalAnswers : public QObject {
-public:
-  ModalAnswers() {
-    timer_.setInterval(5);
-    connect(&timer_, &QTimer::timeout, this, &ModalAnswers::answer);
-    timer_.start();
-  }
-  std::function<void(QDialog *)> onDialog;
-  int dialogs = 0;
-
-private:
-  void answer() {
-    QWidget *w = QApplication::activeModalWidget();
-    if (!w) return;
-    if (auto *reg = qobject_cast<edu::RegForm *>(w)) {
-      reg->cmdOK->click();
-    } else if (auto *end = qobject_cast<EndWindow *>(w)) {
+class SliderTools : public edu::test::GameWindowTest<GameWindow> {
+protected:
+  void SetUp() override {
+    GameWindowTest::SetUp();
+    edu::NoSound = true;
+    // The win window runs out; any other dialog goes to the test's own handler, or is closed.
+    answers.on<EndWindow>([](EndWindow *end) {
       for (int i = 0; end->isVisible() && i < 100; ++i) end->tick();
-    } else if (auto *table = qobject_cast<edu::TopTenWindow *>(w)) {
-      for (QLineEdit *name : table->txtName)
-        if (!name->isReadOnly()) name->setText(QStringLiteral("小龍"));
-      QTest::mouseClick(table->imgOk, Qt::LeftButton);
-    } else if (auto *help = qobject_cast<edu::HelpWindow *>(w)) {
-      help->cmdOk->click();
-    } else if (auto *dialog = qobject_cast<QDialog *>(w)) {
+    });
+    answers.on<QDialog>([this](QDialog *dialog) {
       ++dialogs;
       if (onDialog) onDialog(dialog);
       else dialog->reject();
-    }
-  }
-  QTimer timer_;
-};
-
-struct Message {
-  QString text, title;
-};
-
-class SliderTools : public ::testing::Test {
-protected:
-  void SetUp() override {
-    edu::test::ClearSettings();
-    edu::SaveSetting("_share", "phone", "path", edu::test::SuiteDir() + "/_share/phone");
-    edu::NoSound = true;
-    edu::SetMsgBoxHook([this](const QString &text, edu::MsgButtons, edu::MsgIcon, const QString &title) {
-      messages.push_back({text, title});
-      return reply;
     });
     GameFileDialog::SetHook([this](GameFileDialog::Mode mode, const QString &offered) {
       offers << offered;
@@ -105,11 +71,8 @@ protected:
     QApplication::processEvents();
   }
   void TearDown() override {
-    edu::CancelDrag();
-    window.reset();
-    edu::SetMsgBoxHook(nullptr);
+    GameWindowTest::TearDown();
     GameFileDialog::SetHook(nullptr);
-    edu::NoSound = false;
   }
 
   // Where a cell of the board is, in picMain's pixels.
@@ -163,22 +126,24 @@ protected:
   }
   // Enters design mode with the designer's defaults.
   void EnterDefaultDesign() {
-    answers.onDialog = [](QDialog *d) {
+    onDialog = [](QDialog *d) {
       if (auto *design = qobject_cast<DesignWindow *>(d)) design->cmdOk->click();
       else d->reject();
     };
     Click(12);
-    answers.onDialog = nullptr;
+    onDialog = nullptr;
   }
 
-  std::vector<Message> messages;
-  edu::MsgResult reply = edu::MsgResult::Ok;
+  // A place of a control in the window's picture.
+  QPoint At(const QWidget *w, QPoint p) const { return w->mapTo(window.get(), p); }
+  QRect Area(const QWidget *w) const { return QRect(At(w, QPoint(0, 0)), w->size()); }
+
+  std::function<void(QDialog *)> onDialog;
+  int dialogs = 0;
   QString fileAnswer;
   QStringList offers;
   QList<GameFileDialog::Mode> modes;
   QString folder;
-  ModalAnswers answers;
-  std::unique_ptr<GameWindow> window;
 };
 
 // ---- Saved games
@@ -271,7 +236,10 @@ TEST_F(SliderTools, TheDesignersDialog) {
     EXPECT_EQ(dialog.lblSpecial[2]->text(), "小型-共10個");
     EXPECT_EQ(dialog.txtName->text(), "自訂1");
     EXPECT_EQ(dialog.optFormat[3][1], nullptr);   // "將丁" stands only upright
-    edu::test::SaveScreenshot(&dialog, "slider_design_dialog");
+    // The fixed pieces' words in red beside their names.
+    const QImage shot = edu::test::Shoot(&dialog, "slider_design_dialog");
+    for (QLabel *special : dialog.lblSpecial)
+      EXPECT_TRUE(edu::test::ColourIn(shot, QRect(special->mapTo(&dialog, QPoint(0, 0)), special->size()), Qt::red, 60));
     // Every general left out: 12 soldiers, which is refused.
     for (int g = 0; g < 3; ++g) dialog.optFormat[g][2]->click();
     dialog.optFormat[3][2]->click();
@@ -318,7 +286,10 @@ TEST_F(SliderTools, TheDesignersDialog) {
   dialog.tbsOptions->setCurrentIndex(1);
   ASSERT_EQ(dialog.lstName->count(), 2);
   EXPECT_EQ(dialog.lstName->item(0)->text(), "甲");
-  edu::test::SaveScreenshot(&dialog, "slider_design_dialog_edit");
+  // The two names in the list.
+  const QImage edit = edu::test::Shoot(&dialog, "slider_design_dialog_edit");
+  const QRect names(dialog.lstName->mapTo(&dialog, QPoint(0, 0)), dialog.lstName->size());
+  EXPECT_GT(edu::test::CountPixels(edit, names, [](const QColor &c) { return c.value() < 90; }), 40);
   EXPECT_TRUE(dialog.cmdOk->isEnabled());
   dialog.cmdOk->click();
   ASSERT_EQ(messages.size(), 1u);
@@ -352,7 +323,14 @@ TEST_F(SliderTools, ADesignIsPlacedStoredAndPlayed) {
   }
   EXPECT_EQ(window->shuai->geometry().topLeft(), window->designScale().rect(444 + 3600, 150, 0, 0).topLeft());
   EXPECT_EQ(window->Bin[3]->geometry().topLeft(), window->designScale().rect(444 - 450 + 1350, 1512 + 4500, 0, 0).topLeft());
-  edu::test::SaveScreenshot(window.get(), "slider_design_tray");
+  // The tray's pieces are drawn over the window, and the words "設計模式" in red.
+  const QImage tray = edu::test::Shoot(window.get(), "slider_design_tray");
+  for (edu::ImageControl *piece : {static_cast<edu::ImageControl *>(window->shuai), window->Bin[9], window->Jian[3]}) {
+    const QImage drawn = piece->grab().toImage();
+    const QPoint c = drawn.rect().center();
+    EXPECT_TRUE(edu::test::ColourAt(tray, At(piece, c), drawn.pixelColor(c)));
+  }
+  EXPECT_TRUE(edu::test::ColourIn(tray, Area(window->lblDesign), Qt::red, 60));
 
   // Each piece let go a little off its grid point snaps onto it.
   auto place = [&](int p, int c, int r) { DragTo(window->PieceControl(p), 444 + c * 900 + 40, 1512 + r * 900 - 30); };
@@ -375,7 +353,12 @@ TEST_F(SliderTools, ADesignIsPlacedStoredAndPlayed) {
   }
   EXPECT_EQ(RedSquares(), 18);
   EXPECT_TRUE(window->IsDesignComplete());
-  edu::test::SaveScreenshot(window.get(), "slider_design_complete");
+  // The taken squares are red, the two free ones are not.
+  const QImage complete = edu::test::Shoot(window.get(), "slider_design_complete");
+  for (QFrame *square : window->shpDesign) {
+    const QPoint c = At(square, square->rect().center());
+    EXPECT_EQ(edu::test::Near(complete.pixelColor(c), Qt::red, 60), square->styleSheet().contains("red"));
+  }
   // Lifting a soldier frees its square; letting it go there again takes it back.
   DragTo(window->Bin[3], 444, 1512 + 3 * 900, false);
   EXPECT_FALSE(window->IsDesignComplete());
@@ -416,9 +399,9 @@ TEST_F(SliderTools, ADesignIsPlacedStoredAndPlayed) {
   EXPECT_EQ(window->shuai->geometry().topLeft(), window->designScale().rect(444 + 3600, 150, 0, 0).topLeft());
   for (int i = 0; i < 10; ++i) EXPECT_TRUE(window->Bin[i]->isVisible());
   // The designer's button does nothing more while the design is under way.
-  const int dialogs = answers.dialogs;
+  const int shown = dialogs;
   Click(12);
-  EXPECT_EQ(answers.dialogs, dialogs);
+  EXPECT_EQ(dialogs, shown);
 }
 
 // A dialog centred on the window must not turn the window's controls into windows of their
@@ -466,7 +449,7 @@ TEST_F(SliderTools, AnOldLevelIsRearrangedAndStoredInItsPlace) {
   const QString first = "甲," + BuiltinLevelLine(-1).section(',', 1);
   const QString second = "乙," + BuiltinLevelLine(-3).section(',', 1);
   window->play.level.CustomLevels = QStringList{first, second};
-  answers.onDialog = [](QDialog *d) {
+  onDialog = [](QDialog *d) {
     auto *design = qobject_cast<DesignWindow *>(d);
     design->tbsOptions->setCurrentIndex(1);
     design->lstName->setCurrentRow(1);
@@ -508,12 +491,14 @@ TEST_F(SliderTools, TheTimerPlaysTheWholeDemonstration) {
 TEST_F(SliderTools, TheCustomLevelDialog) {
   window->play.level.CustomLevels = QStringList{"甲," + BuiltinLevelLine(-1).section(',', 1), "乙," + BuiltinLevelLine(-2).section(',', 1)};
   int listed = -1;
-  answers.onDialog = [&](QDialog *d) {
+  onDialog = [&](QDialog *d) {
     auto *option = qobject_cast<OptionWindow *>(d);
     ASSERT_NE(option, nullptr);
     EXPECT_EQ(option->windowTitle(), "選擇自訂遊戲");
     listed = option->lstName->count();
-    edu::test::SaveScreenshot(option, "slider_option_dialog");
+    const QImage shot = edu::test::Shoot(option, "slider_option_dialog");
+    const QRect names(option->lstName->mapTo(option, QPoint(0, 0)), option->lstName->size());
+    EXPECT_GT(edu::test::CountPixels(shot, names, [](const QColor &c) { return c.value() < 90; }), 40);
     option->lstName->setCurrentRow(1);
     option->cmdOk->click();
   };
@@ -524,7 +509,7 @@ TEST_F(SliderTools, TheCustomLevelDialog) {
   EXPECT_EQ(window->Jian[0]->geometry(), CellRect(0, 0, 1, 2));
   // 確定 with nothing selected: no level starts.
   Move(window->Bin[0], 0);
-  answers.onDialog = [](QDialog *d) { qobject_cast<OptionWindow *>(d)->cmdOk->click(); };
+  onDialog = [](QDialog *d) { qobject_cast<OptionWindow *>(d)->cmdOk->click(); };
   Click(3);
   EXPECT_EQ(window->play.level.CustomIndex, 0);
   EXPECT_EQ(window->play.StepsTaken, 1);
@@ -576,6 +561,12 @@ TEST_F(SliderTools, ADemonstrationOfTwentyMovesEndsOnTheTwentyFirstTick) {
       p.drawImage(window->mapFromGlobal(quit.topLeft()), window->frmQuit->grab().toImage());
       p.end();
       edu::test::SaveScreenshot(shot, "slider_demo");
+      // The free cells' boxes are hidden during the demonstration: neither grey nor lit.
+      for (const Cell &e : expected.empty) {
+        const QRect cell = CellRect(e.c, e.r);
+        const QColor seen = shot.pixelColor(window->picMain->mapTo(window.get(), cell.center()));
+        EXPECT_FALSE(edu::test::Near(seen, QColor(128, 128, 128), 4) || edu::test::Near(seen, Qt::white, 4)) << seen.name().toStdString();
+      }
     }
   }
   window->DemoTick();   // tick 21: 15.75 s after the start
@@ -704,7 +695,10 @@ TEST_F(SliderTools, PrintedPagesHoldSixteenPicturesEach) {
       EXPECT_GT(InkIn(pages.pages[1], QRectF(1, 1, 4, 5)), 1000);
       EXPECT_EQ(InkIn(pages.pages[1], QRectF(5.5, 0, 15.5, 26)), 0);
       EXPECT_EQ(InkIn(pages.pages[1], QRectF(0, 6.5, 21, 19.5)), 0);
-      edu::test::SaveScreenshot(pages.pages[0], "slider_print_page1");
+      // The first page is full: its first and its sixteenth picture are drawn.
+      const QImage first = edu::test::Shoot(pages.pages[0], "slider_print_page1");
+      EXPECT_GT(InkIn(first, QRectF(ThumbX(1), ThumbY(1), 4, 5)), 1000);
+      EXPECT_GT(InkIn(first, QRectF(ThumbX(16), ThumbY(16), 4, 5)), 1000);
     }
   }
   // A horizontal piece at column 1, row 2 in picture 6 is painted at (7, 9), 2 x 1 units.

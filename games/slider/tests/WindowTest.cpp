@@ -7,51 +7,30 @@
 #include "platform/Dialogs.h"
 #include "platform/DragDrop.h"
 #include "platform/Settings.h"
-#include "platform/audio/WavePlayer.h"
+#include "platform/testing/GameWindowKit.h"
 #include "platform/testing/TestSupport.h"
 #include "shell/help/Help.h"
 #include "shell/reg/Reg.h"
 #include "shell/sound/BasSound.h"
 #include "shell/topten/TopTen.h"
 #include <QApplication>
-#include <functional>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace slider;
 
 namespace {
 
-// Answers the modal windows as a player would: the questionnaire with 確定, the win window by
-// letting its timer run out, the top-ten table with a name and its OK picture.
-class ModalAnswers : public QObject {
-public:
-  ModalAnswers() {
-    timer_.setInterval(5);
-    connect(&timer_, &QTimer::timeout, this, &ModalAnswers::answer);
-    timer_.start();
-  }
-  int endTicks = -1;            // ticks the last win window ran
-  QList<int> hiddenAt;          // countdown values at which its words were hidden
-  int tables = 0;               // top-ten tables answered
-  int questionnaires = 0;
-  int helps = 0;                // help pages shown
-  QString helpShot;             // a screenshot of the last help page, when asked for
-  bool shootHelp = false;
-
-private:
-  void answer() {
-    QWidget *w = QApplication::activeModalWidget();
-    if (!w) return;
-    if (auto *reg = qobject_cast<edu::RegForm *>(w)) {
-      ++questionnaires;
-      reg->cmdOK->click();
-    } else if (auto *end = qobject_cast<EndWindow *>(w)) {
+class SliderWindow : public edu::test::GameWindowTest<GameWindow> {
+protected:
+  void SetUp() override {
+    GameWindowTest::SetUp();
+    // The win window is let run out, as a player who waits.
+    answers.on<EndWindow>([this](EndWindow *end) {
       endTicks = 0;
       hiddenAt.clear();
       while (end->isVisible() && endTicks < 100) {
@@ -59,50 +38,11 @@ private:
         ++endTicks;
         if (end->lblExit->isHidden()) hiddenAt << end->countdown();
       }
-    } else if (auto *table = qobject_cast<edu::TopTenWindow *>(w)) {
-      ++tables;
-      for (QLineEdit *name : table->txtName)
-        if (!name->isReadOnly()) name->setText(QStringLiteral("小龍"));
-      QTest::mouseClick(table->imgOk, Qt::LeftButton);
-    } else if (auto *help = qobject_cast<edu::HelpWindow *>(w)) {
-      ++helps;
-      if (shootHelp) helpShot = edu::test::SaveScreenshot(help, "slider_help");
-      help->cmdOk->click();
-    }
-  }
-  QTimer timer_;
-};
-
-// Takes the sounds the window plays instead of playing them.
-struct RecordingSink : edu::WaveSink {
-  QStringList played;   // file names
-  std::function<void()> whilePlaying;
-  void playSync(const QString &p) override {
-    played << QFileInfo(p).fileName();
-    if (whilePlaying) whilePlaying();
-  }
-  void playAsync(const QString &p) override { played << "async " + QFileInfo(p).fileName(); }
-  void stopAsync() override {}
-};
-
-class SliderWindow : public ::testing::Test {
-protected:
-  void SetUp() override {
-    edu::test::ClearSettings();
-    // The Zhuyin tables of the installed suite, as the program finds them beside itself.
-    edu::SaveSetting("_share", "phone", "path", edu::test::SuiteDir() + "/_share/phone");
-    edu::SetWaveSink(&sounds);
-    edu::NoSound = false;
+    });
     window = std::make_unique<GameWindow>();
     window->levelFile = edu::test::NewTempFolder("level") + "/KPZ.INI";
     window->Load();
     QApplication::processEvents();
-  }
-  void TearDown() override {
-    edu::CancelDrag();
-    window.reset();
-    edu::SetWaveSink(nullptr);
-    edu::NoSound = false;
   }
 
   // Where a cell of the board is, in picMain's pixels.
@@ -123,13 +63,16 @@ protected:
     DropOn(window->lblNULL[k]);
   }
 
-  RecordingSink sounds;
-  ModalAnswers answers;
-  std::unique_ptr<GameWindow> window;
+  // A place of a control in the window's picture.
+  QPoint At(const QWidget *w, QPoint p) const { return w->mapTo(window.get(), p); }
+  QRect Area(const QWidget *w) const { return QRect(At(w, QPoint(0, 0)), w->size()); }
+
+  int endTicks = -1;            // ticks the last win window ran
+  QList<int> hiddenAt;          // countdown values at which its words were hidden
 };
 
 TEST_F(SliderWindow, StartsOnTheHardestLevelWithItsWholeLayout) {
-  EXPECT_EQ(answers.questionnaires, 1);
+  EXPECT_EQ(questionnaires, 1);
   EXPECT_TRUE(window->isVisible());
   EXPECT_TRUE(window->play.GameOn);
   EXPECT_EQ(window->play.level.PassName, "高級");
@@ -271,9 +214,9 @@ TEST_F(SliderWindow, TheScoreLabelAndTheWinOfAMove) {
   EXPECT_EQ(CellColour(1), QColor(255, 255, 255));
   DropOn(window->lblNULL[1]);
   // The down move set the label to 3 x 1500 - 200, then the win replaced it.
-  EXPECT_EQ(answers.endTicks, 59);
-  EXPECT_EQ(answers.hiddenAt, (QList<int>{55, 50, 45, 40, 35, 30, 25, 20, 15, 10, 5}));
-  EXPECT_EQ(answers.tables, 1);
+  EXPECT_EQ(endTicks, 59);
+  EXPECT_EQ(hiddenAt, (QList<int>{55, 50, 45, 40, 35, 30, 25, 20, 15, 10, 5}));
+  EXPECT_EQ(tables, 1);
   EXPECT_EQ(window->play.FinalScore, 5000 - (21 - 30) * 5);
   EXPECT_EQ(window->lblScore->text(), "5045");
   EXPECT_EQ(window->shuai->geometry(), CellRect(1, 3, 2, 2));
@@ -337,16 +280,16 @@ TEST_F(SliderWindow, TheTypedWordWinsAtAnyMoment) {
   Move(window->Bin[0], 0);
   QTest::keyClicks(window.get(), "leapend");
   QTest::keyClick(window.get(), Qt::Key_Return);
-  EXPECT_EQ(answers.endTicks, 59);
+  EXPECT_EQ(endTicks, 59);
   EXPECT_EQ(window->lblScore->text(), "5145");    // one move
   EXPECT_FALSE(window->play.GameOn);
   // Any other word, or Esc, empties what was typed.
-  answers.endTicks = -1;
+  endTicks = -1;
   QTest::keyClicks(window.get(), "leap");
   QTest::keyClick(window.get(), Qt::Key_Escape);
   QTest::keyClicks(window.get(), "end");
   QTest::keyClick(window.get(), Qt::Key_Return);
-  EXPECT_EQ(answers.endTicks, -1);
+  EXPECT_EQ(endTicks, -1);
   EXPECT_TRUE(window->play.TypedKeys.isEmpty());
 }
 
@@ -355,8 +298,10 @@ TEST(SliderEndWindow, ClosesAtOnceWhenItsWordsAreClicked) {
   EndWindow end(&owner, 2.25 / 15);   // as on a 1920 x 1080 screen
   end.show();
   EXPECT_EQ(end.size(), QSize(574, 430));
-  const QString shot = edu::test::SaveScreenshot(&end, "slider_end");
-  std::printf("screenshot: %s\n", qPrintable(shot));
+  // The words on their scroll, in red.
+  const QImage shot = edu::test::Shoot(&end, "slider_end");
+  const QRect words(end.lblExit->mapTo(&end, QPoint(0, 0)), end.lblExit->size());
+  EXPECT_GT(edu::test::CountPixels(shot, words, [](const QColor &c) { return c.red() > 150 && c.green() < 60 && c.blue() < 60; }), 100);
   EXPECT_EQ(end.countdown(), 60);
   EXPECT_TRUE(end.tmrAutoClose->isActive());
   EXPECT_EQ(end.tmrAutoClose->interval(), 250);
@@ -401,16 +346,11 @@ TEST_F(SliderWindow, TheSoundButtonMutesAndUnmutes) {
 }
 
 TEST_F(SliderWindow, ARefusedLevelLeavesTheGameUnderWay) {
-  QString told;
-  edu::SetMsgBoxHook([&](const QString &text, edu::MsgButtons, edu::MsgIcon, const QString &) {
-    told = text;
-    return edu::MsgResult::Ok;
-  });
   Move(window->Bin[0], 0);
   window->play.level.CustomLevels = {"壞,0,1,0,9,9,9"};
   EXPECT_FALSE(window->StartLevel(1));
-  edu::SetMsgBoxHook({});
-  EXPECT_FALSE(told.isEmpty());
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_FALSE(messages[0].text.isEmpty());
   EXPECT_EQ(window->play.level.PassName, "高級");
   EXPECT_EQ(window->lblStep->text(), "1");
   EXPECT_EQ(window->Bin[0]->geometry(), CellRect(1, 4));
@@ -455,21 +395,35 @@ TEST_F(SliderWindow, AGameInProgressLooksRight) {
     for (int x = name.width() * 11 / 20; x < name.width(); ++x)
       readingInk += name.pixelColor(x, y).red() > 200 && name.pixelColor(x, y).green() < 80;
   EXPECT_GT(readingInk, 10);
-  const QString path = edu::test::SaveScreenshot(window.get(), "slider_game");
-  EXPECT_FALSE(window->grab().isNull());
-  std::printf("screenshot: %s\n", qPrintable(path));
+  const QImage shot = edu::test::Shoot(window.get(), "slider_game");
+  // The lit cell white, the other free cell grey, the title in red, the move count on yellow,
+  // and the caption of the button under the pointer in yellow under the buttons.
+  const int litCell = CellColour(0) == QColor(255, 255, 255) ? 0 : 1;
+  EXPECT_TRUE(edu::test::ColourAt(shot, At(window->lblNULL[litCell], QPoint(4, 4)), Qt::white));
+  EXPECT_TRUE(edu::test::ColourAt(shot, At(window->lblNULL[1 - litCell], QPoint(4, 4)), QColor(128, 128, 128)));
+  EXPECT_TRUE(edu::test::ColourIn(shot, Area(window->lblTitle), Qt::red, 60));
+  EXPECT_TRUE(edu::test::ColourAt(shot, At(window->lblStep, QPoint(2, 2)), Qt::yellow));
+  const QRect bar = Area(window->picCtrl);
+  EXPECT_TRUE(edu::test::ColourIn(shot, bar.adjusted(0, bar.height() * 3 / 4, 0, 0), Qt::yellow, 60));
 }
 
 TEST_F(SliderWindow, TheHelpButtonShowsTheHelpPage) {
   QTest::mouseClick(window->imgCtrl[5], Qt::LeftButton);
-  EXPECT_EQ(answers.helps, 1);
-  // The page as installed beside the program.
-  answers.shootHelp = true;
+  EXPECT_EQ(helps, 1);
+  // The page as installed beside the program, its text drawn in the frame.
+  int textInk = 0;
+  answers.next([&](QWidget *w) {
+    auto *help = qobject_cast<edu::HelpWindow *>(w);
+    ASSERT_NE(help, nullptr);
+    const QImage shot = edu::test::Shoot(help, "slider_help");
+    const QRect text(help->brwHelp->mapTo(help, QPoint(0, 0)), help->brwHelp->size());
+    textInk = edu::test::CountPixels(shot, text, [](const QColor &c) { return c.value() < 90; });
+    help->cmdOk->click();
+  });
   edu::eduHelp().resize(window->size() * 3 / 4);
   edu::eduHelp().ShowHelp(edu::test::SuiteDir() + "/slider/help.htm", QString());
-  EXPECT_EQ(answers.helps, 2);
+  EXPECT_GT(textInk, 500);
   EXPECT_TRUE(edu::eduHelp().brwHelp->toPlainText().contains("逃命成功"));
-  std::printf("screenshot: %s\n", qPrintable(answers.helpShot));
 }
 
 TEST_F(SliderWindow, TheExitButtonClosesTheWindow) {

@@ -2,6 +2,7 @@
 #include "platform/Paths.h"
 #include "platform/Settings.h"
 #include "platform/audio/WavePlayer.h"
+#include "platform/testing/RecordingSink.h"
 #include "platform/testing/TestSupport.h"
 #include <QDir>
 #include <QElapsedTimer>
@@ -12,31 +13,20 @@
 namespace edu {
 namespace {
 
-struct RecordingSink : WaveSink {
-  QStringList played;
-  void playSync(const QString &p) override { played << p; }
-  void playAsync(const QString &p) override { played << "async " + p; }
-  void stopAsync() override { played << "stop"; }
-};
-
 class Players : public ::testing::Test {
 protected:
   void SetUp() override {
     test::ClearSettings();
     NoSound = false;
-    SetWaveSink(&sink);
   }
-  void TearDown() override {
-    SetWaveSink(nullptr);
-    NoSound = false;
-  }
-  RecordingSink sink;
+  void TearDown() override { NoSound = false; }
+  test::RecordingSink sink;
 };
 
 TEST_F(Players, WinTwoPlaysFromTheDefaultFolder) {
   PlayWin(2);
-  ASSERT_EQ(sink.played.size(), 1);
-  EXPECT_EQ(sink.played[0], QDir::cleanPath(AppPath() + "/../_share/wave/win2.wav"));
+  ASSERT_EQ(sink.calls.size(), 1);
+  EXPECT_EQ(sink.calls[0], QDir::cleanPath(AppPath() + "/../_share/wave/win2.wav"));
 }
 
 TEST_F(Players, EachPlayerBuildsItsFileName) {
@@ -52,10 +42,10 @@ TEST_F(Players, EachPlayerBuildsItsFileName) {
       {[] { PlayWave("woop"); }, "woop.wav"}, {[] { PlayWin(12); }, "win12.wav"},
   };
   for (const Case &c : cases) {
-    sink.played.clear();
+    sink.calls.clear();
     c.play();
-    ASSERT_EQ(sink.played.size(), 1) << c.file;
-    EXPECT_EQ(sink.played[0], dir + "/" + c.file);
+    ASSERT_EQ(sink.calls.size(), 1) << c.file;
+    EXPECT_EQ(sink.calls[0], dir + "/" + c.file);
   }
 }
 
@@ -63,17 +53,17 @@ TEST_F(Players, FolderSettingGetsItsSeparator) {
   const QString dir = test::NewTempFolder("wave");
   for (const QString &value : {dir, dir + "/", dir + "\\"}) {
     SaveSetting("_share", "wave", "path", value);
-    sink.played.clear();
+    sink.calls.clear();
     PlayWin(2);
-    ASSERT_EQ(sink.played.size(), 1);
-    EXPECT_EQ(sink.played[0], dir + "/win2.wav") << value.toStdString();
+    ASSERT_EQ(sink.calls.size(), 1);
+    EXPECT_EQ(sink.calls[0], dir + "/win2.wav") << value.toStdString();
   }
   // the folder is read at every call
   const QString other = test::NewTempFolder("other");
   SaveSetting("_Share", "Wave", "Path", other);
-  sink.played.clear();
+  sink.calls.clear();
   PlayClick();
-  EXPECT_EQ(sink.played.value(0), other + "/click.wav");
+  EXPECT_EQ(sink.calls.value(0), other + "/click.wav");
 }
 
 TEST_F(Players, FileNamesIgnoreLetterCase) {
@@ -83,25 +73,25 @@ TEST_F(Players, FileNamesIgnoreLetterCase) {
   f.close();
   SaveSetting("_share", "wave", "path", dir);
   PlayMoveTo();
-  EXPECT_EQ(sink.played.value(0), dir + "/moveto.WAV");
+  EXPECT_EQ(sink.calls.value(0), dir + "/moveto.WAV");
 }
 
 TEST_F(Players, MuteSilencesEveryPlayerButNotVoices) {
   NoSound = true;                 // the sound button pressed once
   PlayWin(1); PlayFail(1); PlayMoveTo(); PlayClick(); PlayShot(1); PlayBomb(); PlayWave("choo");
-  EXPECT_TRUE(sink.played.isEmpty());
+  EXPECT_TRUE(sink.calls.isEmpty());
   PlayVoice("/voices/p100.Wav");
-  EXPECT_EQ(sink.played, QStringList({"async /voices/p100.Wav"}));
+  EXPECT_EQ(sink.calls, QStringList({"async /voices/p100.Wav"}));
   NoSound = false;                // and a second time
   PlayWin(1);
-  EXPECT_EQ(sink.played.size(), 2);
+  EXPECT_EQ(sink.calls.size(), 2);
 }
 
 TEST_F(Players, VoicesPlayAsynchronously) {
   PlayVoice("/voices/p100.Wav");
   PlayVoice("/voices/A.Wav");
   StopVoice();
-  EXPECT_EQ(sink.played, QStringList({"async /voices/p100.Wav", "async /voices/A.Wav", "stop"}));
+  EXPECT_EQ(sink.calls, QStringList({"async /voices/p100.Wav", "async /voices/A.Wav", "stop"}));
 }
 
 // Through the real SDL player (the dummy audio driver in tests).

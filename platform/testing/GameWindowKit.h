@@ -1,0 +1,57 @@
+#pragma once
+// The fixture of the game-window tests: a clean settings store pointing at the built suite's
+// shared folders, sounds recorded instead of played, message boxes recorded and answered, the
+// bar's state as at program start, a program end that ends nothing, and the shell's modal
+// windows answered as a player would (the questionnaire with "確定", the top-ten table with a
+// name and its OK picture, the help window with "確定").
+#include "platform/Dialogs.h"
+#include "platform/DragDrop.h"
+#include "platform/testing/ModalAnswers.h"
+#include "platform/testing/Pixels.h"
+#include "platform/testing/RecordingSink.h"
+#include <QString>
+#include <gtest/gtest.h>
+#include <memory>
+#include <vector>
+
+namespace edu::test {
+
+// A message box the code under test showed.
+struct Message {
+  QString text, title;
+  MsgButtons buttons = MsgButtons::Ok;
+  MsgIcon icon = MsgIcon::None;
+};
+
+class GameTest : public ::testing::Test {
+protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Points a section of the shared folders ("phone", "wave", "midi", ...) at the built suite's
+  // folder of that name, as the folder tool would. SetUp does it for "phone".
+  static void UseSuiteFolder(const QString &section);
+
+  RecordingSink sounds;
+  ModalAnswers answers;
+  std::vector<Message> messages;          // every message box, in order
+  MsgResult reply = MsgResult::Ok;        // the button pressed in each
+  // What the standard answers saw.
+  int questionnaires = 0;
+  int tables = 0;                         // top-ten tables shown (new entries and view-only)
+  int helps = 0;
+  QString playerName = QStringLiteral("小龍");   // typed into the top-ten table's new row
+};
+
+// The same with the game's main window, destroyed before the rest is put back.
+template <class Window> class GameWindowTest : public GameTest {
+protected:
+  void TearDown() override {
+    CancelDrag();
+    window.reset();
+    GameTest::TearDown();
+  }
+  std::unique_ptr<Window> window;
+};
+
+} // namespace edu::test
