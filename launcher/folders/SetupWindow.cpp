@@ -3,14 +3,13 @@
 #include "platform/Design.h"
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
+#include "platform/Pictures.h"
 #include "resources/folders/FoldersResources.h"
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QPainter>
 #include <QScreen>
-#include <QSvgRenderer>
 #include <algorithm>
 
 namespace folders {
@@ -34,16 +33,9 @@ double ScreenScale() {
 
 QIcon WindowIcon() {
   InitFoldersResources();
-  QSvgRenderer svg(QStringLiteral(":/folders/edusuite-folders.svg"));
   QIcon icon;
-  for (int side : {32, 64, 128}) {
-    QImage img(side, side, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
-    QPainter p(&img);
-    svg.render(&p);
-    p.end();
-    icon.addPixmap(QPixmap::fromImage(img));
-  }
+  for (int side : {32, 64, 128})
+    icon.addPixmap(QPixmap::fromImage(edu::RenderSvg(QStringLiteral(":/folders/edusuite-folders.svg"), QSize(side, side))));
   return icon;
 }
 

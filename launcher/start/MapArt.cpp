@@ -1,42 +1,37 @@
 #include "launcher/start/MapArt.h"
 #include "launcher/start/Walk.h"
+#include "platform/Pictures.h"
 #include "resources/start/StartResources.h"
-#include <QHash>
 #include <QLineF>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
-#include <QSvgRenderer>
 #include <algorithm>
 #include <cmath>
-#include <memory>
 #include <vector>
 
 namespace start {
 
 namespace {
 
-QSvgRenderer *Renderer(const QString &name) {
-  static QHash<QString, std::shared_ptr<QSvgRenderer>> cache;
-  auto it = cache.find(name);
-  if (it == cache.end()) {
+// The compiled-in drawing of that name.
+QString Art(const QString &name) {
+  static const bool registered = [] {
     InitStartResources();
-    it = cache.insert(name, std::make_shared<QSvgRenderer>(QStringLiteral(":/start/%1.svg").arg(name)));
-  }
-  return it.value().get();
+    return true;
+  }();
+  Q_UNUSED(registered);
+  return QStringLiteral(":/start/%1.svg").arg(name);
 }
 
 // Draws a picture into rect, keeping its proportions.
 void DrawArt(QPainter &p, const QString &name, const QRectF &rect) {
-  QSvgRenderer *r = Renderer(name);
-  if (!r->isValid()) return;
-  r->setAspectRatioMode(Qt::KeepAspectRatio);
-  r->render(&p, rect);
+  edu::DrawSvg(p, Art(name), rect, Qt::KeepAspectRatio);
 }
 
 // The picture's width for a height, from its own proportions.
 double ArtWidth(const QString &name, double height) {
-  const QSizeF vb = Renderer(name)->viewBoxF().size();
+  const QSizeF vb = edu::SvgSize(Art(name));
   return vb.height() > 0 ? height * vb.width() / vb.height() : height;
 }
 
@@ -81,13 +76,14 @@ struct Decoration {
 } // namespace
 
 QImage RenderArt(const QString &name, QSize size, qreal dpr) {
-  QImage img(size * dpr, QImage::Format_ARGB32_Premultiplied);
-  img.setDevicePixelRatio(dpr);
-  img.fill(Qt::transparent);
-  QPainter p(&img);
-  p.setRenderHint(QPainter::Antialiasing);
-  QSvgRenderer *r = Renderer(name);
-  if (r->isValid()) r->render(&p, QRectF(QPointF(0, 0), QSizeF(size)));
+  edu::SvgOptions options;
+  options.devicePixelRatio = dpr;
+  QImage img = edu::RenderSvg(Art(name), size * dpr, options);
+  if (img.isNull() && !size.isEmpty()) {   // no such drawing: a clear picture of the size
+    img = QImage(size * dpr, QImage::Format_ARGB32_Premultiplied);
+    img.setDevicePixelRatio(dpr);
+    img.fill(Qt::transparent);
+  }
   return img;
 }
 

@@ -1,11 +1,9 @@
 #include "resources/buttons/Buttons.h"
+#include "platform/Pictures.h"
 #include "platform/TextFile.h"
 #include <QCoreApplication>
 #include <QFile>
-#include <QHash>
-#include <QPainter>
 #include <QStringList>
-#include <QSvgRenderer>
 #include <array>
 #include <cmath>
 #include <vector>
@@ -66,24 +64,11 @@ const ButtonSet *CurrentSet() {
 
 QImage Render(const QString &resource, QSizeF designSize, double deviceScale) {
   if (deviceScale <= 0) deviceScale = 1.0;
-  static QHash<QString, QImage> cache;
-  const QString key = QStringLiteral("%1|%2x%3|%4").arg(resource).arg(designSize.width()).arg(designSize.height()).arg(deviceScale);
-  if (auto it = cache.constFind(key); it != cache.constEnd()) return *it;
-  QSvgRenderer svg(resource);
-  if (!svg.isValid()) return QImage();
   const QSize px(std::max(1, int(std::lround(designSize.width() * deviceScale))),
                  std::max(1, int(std::lround(designSize.height() * deviceScale))));
-  QImage img(px, QImage::Format_ARGB32_Premultiplied);
-  img.fill(Qt::transparent);
-  {
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    svg.render(&p, QRectF(QPointF(0, 0), QSizeF(px)));
-  }
-  img.setDevicePixelRatio(double(px.width()) / designSize.width());
-  if (cache.size() > 200) cache.clear();
-  cache.insert(key, img);
-  return img;
+  SvgOptions options;
+  options.devicePixelRatio = double(px.width()) / designSize.width();
+  return RenderSvg(resource, px, options);
 }
 
 } // namespace
