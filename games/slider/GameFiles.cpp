@@ -21,6 +21,9 @@ QString GameFileDialog::Show(Mode mode, QWidget *parent) {
   } else {
     chosen = QFileDialog::getOpenFileName(parent, QString(), FileName, Filter());
   }
+  // A name typed without the suffix gets it: the open dialog shows only "*.KPZ" files.
+  if (mode == Mode::Save && !chosen.isEmpty() && !chosen.endsWith(QStringLiteral(".KPZ"), Qt::CaseInsensitive))
+    chosen += QStringLiteral(".KPZ");
   if (!chosen.isEmpty()) FileName = chosen;
   return chosen;
 }

@@ -14,7 +14,8 @@ public:
 
   QString FileName;   // the file chosen last
 
-  // Shows the dialog. The chosen file (kept in FileName), or empty when it was cancelled.
+  // Shows the dialog. The chosen file (kept in FileName), or empty when it was cancelled. A
+  // file to save whose name does not end in ".KPZ" gets that suffix.
   QString Show(Mode mode, QWidget *parent);
 
   static QString Filter() { return QStringLiteral("*.KPZ"); }

@@ -1,5 +1,6 @@
 // The game window's saved games, level designer, demonstration, printed solution and play
-// log: the bar's buttons 3, 4, 7, 8, 11 (in design mode), 12 and 13, and design mode itself.
+// log: the bar's buttons 3, 4, 7, 8, 11 and 14 (in design mode), 12 and 13, and design mode
+// itself.
 #include "games/slider/DesignWindow.h"
 #include "games/slider/GameWindow.h"
 #include "games/slider/OptionWindow.h"
@@ -32,11 +33,19 @@ void Tell(const QString &text, QWidget *parent, edu::MsgIcon icon = edu::MsgIcon
   edu::MsgBox(text, edu::MsgButtons::Ok, icon, Title, parent);
 }
 
-// The prepared solution, or nothing (with a message) when the file is missing, unreadable or
-// holds no move.
+// The starting board of the hardest level, which the prepared solution solves.
+std::optional<Board> HardestStart() {
+  LevelData hardest;
+  hardest.ParseBuiltinLevel(-3);
+  return Board::FromLevel(hardest);
+}
+
+// The prepared solution, or nothing (with a message) when the file is missing, unreadable,
+// holds no move or a move that cannot be made on the board.
 std::optional<StepList> ReadDemoFile(const QString &path, const QString &what, QWidget *parent) {
   StepList list;
-  if (!list.LoadSteps(path) || list.StepCount() == 0) {
+  const std::optional<Board> start = HardestStart();
+  if (!list.LoadSteps(path) || list.StepCount() == 0 || !start || !IsPlayableFrom(*start, list)) {
     Tell(QStringLiteral("找不到示範檔 answer1.demo，或是檔案壞了，不能%1。\n%2").arg(what, QDir::toNativeSeparators(path)),
          parent, edu::MsgIcon::Exclamation);
     return std::nullopt;
@@ -67,8 +76,8 @@ bool GameWindow::toolClick(int i) {
   case 3: {
     OptionWindow dialog(play.level, this);
     edu::CentreOn(&dialog, this);
-    dialog.exec();
-    if (play.level.CustomIndex >= 1) StartLevel(play.level.CustomIndex);
+    // Closed by its close box or Esc, the dialog changes nothing: the game goes on.
+    if (dialog.exec() == QDialog::Accepted && play.level.CustomIndex >= 1) StartLevel(play.level.CustomIndex);
     return true;
   }
   case 4: StartDemo(); return true;
@@ -84,7 +93,11 @@ bool GameWindow::toolClick(int i) {
       SaveGame();
     }
     return true;
-  case 8: OpenGame(); return true;
+  case 8:
+    // The design in the making is no game to load into.
+    if (!design.DesignMode) OpenGame();
+    return true;
+  case 14: return design.DesignMode != 0;   // nothing to take back while designing
   case 11:
     if (!design.DesignMode) {
       if (demoRunning()) DemoEnd();
@@ -323,9 +336,7 @@ void GameWindow::DemoEnd() {
 void GameWindow::PrintSolution() {
   std::optional<StepList> list = ReadDemoFile(demoFile, QStringLiteral("列印"), this);
   if (!list) return;
-  LevelData hardest;
-  hardest.ParseBuiltinLevel(-3);
-  const std::optional<Board> start = Board::FromLevel(hardest);
+  const std::optional<Board> start = HardestStart();
   if (!start) return;
   const std::vector<Thumb> thumbs = SolutionThumbs(*start, *list);
 

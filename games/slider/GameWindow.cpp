@@ -383,6 +383,7 @@ void GameWindow::BarClick(int i) {
 }
 
 void GameWindow::keyPressEvent(QKeyEvent *e) {
+  if (design.DesignMode) return;   // the word wins a game, and none is in view while designing
   bool won = false;
   if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) won = play.KeyPress(13);
   else if (e->key() == Qt::Key_Escape) play.KeyPress(27);

@@ -74,40 +74,36 @@ QString LoadMessage(LoadStatus status) {
 }
 
 LoadOutcome LoadGameText(const QString &text, Play &play) {
-  LoadOutcome out;
-  const Play before = play;
+  // Everything is read into a copy; the game takes it only when the whole file was read and
+  // its board can be played. A load that does not complete leaves the game as it was.
+  Play next = play;
   Items in(text);
+  auto fail = [](LoadStatus status) { return LoadOutcome{status, false}; };
 
-  // The history, up to "C".
-  play.steps.ClearSteps();
+  // The history, up to "C". A history longer than the list holds is no saved game: the game
+  // could take no further move.
+  next.steps.ClearSteps();
   for (;;) {
     const QString item = in.text();
-    if (in.failed) return LoadOutcome{LoadStatus::ReadError, false};
+    if (in.failed) return fail(LoadStatus::ReadError);
     if (item == MarkHistoryEnd) break;
     const double direction = in.number();
-    if (in.failed) return LoadOutcome{LoadStatus::ReadError, false};
-    play.steps.PushStep(StepRecord{edu::CInt(edu::Val(item)), edu::CLng(direction)});   // a full list takes no more
+    if (in.failed) return fail(LoadStatus::ReadError);
+    if (!next.steps.PushStep(StepRecord{edu::CInt(edu::Val(item)), edu::CLng(direction)}))
+      return fail(LoadStatus::FormatError);
   }
 
   // The pieces, up to "N": every piece but the 2 x 2 hidden first.
-  Board board = play.board;
+  Board &board = next.board;
   for (int p = 1; p < PieceCount; ++p) board.visible[p] = false;
-  auto finish = [&](LoadStatus status) {
-    if (!board.IsConsistent()) {
-      play = before;
-      return LoadOutcome{status == LoadStatus::Ok ? LoadStatus::FormatError : status, true};
-    }
-    play.board = board;
-    return LoadOutcome{status, false};
-  };
   for (;;) {
     const QString item = in.text();
-    if (in.failed) return finish(LoadStatus::ReadError);
+    if (in.failed) return fail(LoadStatus::ReadError);
     if (item == MarkPiecesEnd) break;
     const int v = edu::CInt(edu::Val(item));
     const int16_t c = edu::CInt(in.number());
     const int16_t r = edu::CInt(in.number());
-    if (in.failed) return finish(LoadStatus::ReadError);
+    if (in.failed) return fail(LoadStatus::ReadError);
     if (!IsPiece(v)) continue;   // no such piece: its column and row are passed over
     board.pos[v] = Cell{c, r};
     board.visible[v] = true;
@@ -117,27 +113,24 @@ LoadOutcome LoadGameText(const QString &text, Play &play) {
   for (int k = 0; k < 2; ++k) {
     const int16_t c = edu::CInt(in.number());
     const int16_t r = edu::CInt(in.number());
-    if (in.failed) return finish(LoadStatus::ReadError);
+    if (in.failed) return fail(LoadStatus::ReadError);
     board.empty[k] = Cell{c, r};
   }
 
   // The score, the counters and the level name.
   const QString marker = in.text();
-  if (in.failed) return finish(LoadStatus::ReadError);
-  if (marker != MarkScore) return finish(LoadStatus::FormatError);
-  const QString score = in.text();
-  if (in.failed) return finish(LoadStatus::ReadError);
-  play.ScoreText = score;
+  if (in.failed) return fail(LoadStatus::ReadError);
+  if (marker != MarkScore) return fail(LoadStatus::FormatError);
+  next.ScoreText = in.text();
   const double steps = in.number();
-  if (in.failed) return finish(LoadStatus::ReadError);
-  play.StepsTaken = edu::CInt(steps);
   const double penalty = in.number();
-  if (in.failed) return finish(LoadStatus::ReadError);
-  play.UndoPenalty = edu::CInt(penalty);
-  const QString name = in.text();
-  if (in.failed) return finish(LoadStatus::ReadError);
-  play.level.PassName = name;
-  return finish(LoadStatus::Ok);
+  next.level.PassName = in.text();
+  if (in.failed) return fail(LoadStatus::ReadError);
+  next.StepsTaken = edu::CInt(steps);
+  next.UndoPenalty = edu::CInt(penalty);
+  if (!board.IsConsistent()) return LoadOutcome{LoadStatus::FormatError, true};
+  play = std::move(next);
+  return LoadOutcome{};
 }
 
 LoadOutcome LoadGameFile(const QString &path, Play &play) {

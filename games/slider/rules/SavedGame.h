@@ -23,7 +23,8 @@ bool AppendBoardState(const QString &path, const Play &play);
 enum class LoadStatus {
   Ok,
   ReadError,     // "讀檔錯誤": the file cannot be read, or its data end before a marker
-  FormatError,   // "錯誤的檔案格式": no "SCORE" marker, or the pieces leave no playable board
+  FormatError,   // "錯誤的檔案格式": no "SCORE" marker, a history longer than the list holds,
+                 // or pieces that leave no playable board
 };
 // The message shown for a status (empty for Ok).
 QString LoadMessage(LoadStatus status);
@@ -31,14 +32,14 @@ QString LoadMessage(LoadStatus status);
 struct LoadOutcome {
   LoadStatus status = LoadStatus::Ok;
   // The board read did not leave exactly two free cells with every piece inside the box and
-  // apart: the game under way was kept whole.
+  // apart.
   bool boardRefused = false;
 };
 
-// Reads a saved game's text into the game, item by item. The history is replaced by the
-// records read (also when the data end before "C"); the pieces, empty cells, score label,
-// move counter, undo penalty and level name follow. A board that cannot be played is never
-// taken: the whole game then stays as it was before.
+// Reads a saved game's text into the game, item by item: the history, the pieces, the empty
+// cells, the score label, the move counter, the undo penalty and the level name. The game
+// takes them only when the whole file was read and its board can be played; any other outcome
+// leaves the game exactly as it was.
 LoadOutcome LoadGameText(const QString &text, Play &play);
 // The same from a file; a file that cannot be read leaves the game untouched (ReadError).
 LoadOutcome LoadGameFile(const QString &path, Play &play);

@@ -20,6 +20,15 @@ bool DemoMove(Board &board, const StepRecord &record) {
   return true;
 }
 
+bool IsPlayableFrom(const Board &start, const StepList &steps) {
+  Board board = start;
+  for (int step = 1; step <= steps.StepCount(); ++step) {
+    const StepRecord r = steps.GetStep(step);
+    if (!IsPiece(r.piece) || !board.visible[r.piece] || !board.Step(r.piece, r.direction)) return false;
+  }
+  return true;
+}
+
 std::vector<Thumb> SolutionThumbs(const Board &start, const StepList &steps) {
   std::vector<Thumb> thumbs;
   thumbs.reserve(steps.StepCount());

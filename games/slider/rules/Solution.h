@@ -13,6 +13,11 @@ namespace slider {
 // moves nothing; false then.
 bool DemoMove(Board &board, const StepRecord &record);
 
+// The list is a solution that can be shown from the starting board: every record, in turn, is
+// a legal move of a piece on the board (as a drop would make it). A list in which a piece would
+// run into another, leave the box or is not on the board is refused whole.
+bool IsPlayableFrom(const Board &start, const StepList &steps);
+
 // The page scale and the place of picture k (1..16) on its page, in page units.
 constexpr int PageUnitsWide = 21;
 constexpr int PageUnitsHigh = 26;

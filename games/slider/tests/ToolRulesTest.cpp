@@ -137,35 +137,63 @@ TEST(SliderSavedGame, TheLevelNameIsReadUpToItsFirstComma) {
   EXPECT_EQ(loaded.level.PassName, "龍");
 }
 
+// Everything a loaded game consists of, to tell whether a load changed it.
+std::string Whole(const Play &play) {
+  std::string out = Seen(play.board) + "| " + play.ScoreText.toStdString() + " " + std::to_string(play.StepsTaken) + " " +
+                    std::to_string(play.UndoPenalty) + " " + play.level.PassName.toStdString() + " |";
+  for (int i = 1; i <= play.steps.StepCount(); ++i)
+    out += " " + std::to_string(play.steps.GetStep(i).piece) + ":" + std::to_string(play.steps.GetStep(i).direction);
+  return out;
+}
+
 TEST(SliderSavedGame, FailuresGiveTheirMessages) {
   const Play base = ThreeMoves();
   const QStringList good = SavedGameLines(base);
+  const QString goodText = Text(good);
+  QStringList noScore = good;
+  noScore[noScore.indexOf("SCORE")] = "SCORES";
+  // More records than the history holds: 32,768 moves of soldier 9 up and down.
+  QString tooLong;
+  for (int i = 0; i < 16384; ++i) tooLong += QStringLiteral(" 9\r\n 1\r\n 9\r\n 0\r\n");
+  QString longest;
+  for (int i = 0; i < 16383; ++i) longest += QStringLiteral(" 9\r\n 1\r\n 9\r\n 0\r\n");
 
-  // Data ending before "C": a read error; the history holds the records read, the board stays.
-  {
+  // A load that does not complete leaves the game exactly as it was: history, board, score,
+  // counters and name.
+  const struct {
+    const char *what;
+    QString text;
+    LoadStatus status;
+  } cases[] = {
+      {"empty", QString(), LoadStatus::ReadError},
+      {"ends before C", " 9\r\n 1\r\n 10\r\n", LoadStatus::ReadError},
+      {"ends among the pieces", goodText.left(goodText.indexOf("N\r\n")), LoadStatus::ReadError},
+      {"ends after SCORE", goodText.left(goodText.indexOf("SCORE") + 7), LoadStatus::ReadError},
+      {"ends before the name", Text(good.mid(0, good.size() - 1)), LoadStatus::ReadError},
+      {"no SCORE marker", Text(noScore), LoadStatus::FormatError},
+      {"32,768 records", tooLong + Text(SavedGameLines(Hardest())), LoadStatus::FormatError},
+  };
+  for (const auto &c : cases) {
     Play play = Hardest();
-    const LoadOutcome out = LoadGameText(" 9\r\n 1\r\n 10\r\n", play);
-    EXPECT_EQ(out.status, LoadStatus::ReadError);
-    EXPECT_EQ(LoadMessage(out.status), "讀檔錯誤");
-    ASSERT_EQ(play.steps.StepCount(), 1);
-    EXPECT_EQ(play.steps.GetStep(1), (StepRecord{9, 1}));
-    EXPECT_EQ(play.board, Hardest().board);
-  }
-  // No "SCORE" marker: the format message; history, pieces and empty cells are read, the
-  // score, counters and name keep their values.
-  {
-    QStringList lines = good;
-    lines[lines.indexOf("SCORE")] = "SCORES";
-    Play play = Hardest();
+    MoveBy(play, 11, Right);
     play.ScoreText = " 50";
-    const LoadOutcome out = LoadGameText(Text(lines), play);
-    EXPECT_EQ(out.status, LoadStatus::FormatError);
-    EXPECT_EQ(LoadMessage(out.status), "錯誤的檔案格式");
-    EXPECT_FALSE(out.boardRefused);
-    EXPECT_EQ(play.board, base.board);
-    EXPECT_EQ(play.steps.StepCount(), 3);
-    EXPECT_EQ(play.ScoreText, " 50");
-    EXPECT_EQ(play.StepsTaken, 0);
+    const std::string before = Whole(play);
+    const LoadOutcome out = LoadGameText(c.text, play);
+    EXPECT_EQ(out.status, c.status) << c.what;
+    EXPECT_EQ(Whole(play), before) << c.what;
+    // Undo then takes back the player's own move, and only that one.
+    EXPECT_TRUE(play.UndoMove()) << c.what;
+    EXPECT_EQ(play.board, Hardest().board) << c.what;
+    EXPECT_EQ(play.StepsTaken, 0) << c.what;
+    EXPECT_FALSE(play.UndoMove()) << c.what;
+  }
+  EXPECT_EQ(LoadMessage(LoadStatus::ReadError), "讀檔錯誤");
+  EXPECT_EQ(LoadMessage(LoadStatus::FormatError), "錯誤的檔案格式");
+  // A history that fills the list exactly is still a saved game.
+  {
+    Play play = Hardest();
+    ASSERT_EQ(LoadGameText(longest + " 9\r\n 1\r\n" + Text(SavedGameLines(Hardest())), play).status, LoadStatus::Ok);
+    EXPECT_EQ(play.steps.StepCount(), 32767);
   }
   // A file that cannot be read leaves the game whole, history included.
   {

@@ -191,16 +191,21 @@ TEST_F(SliderTools, ACancelledDialogNeitherWritesNorLoads) {
   EXPECT_EQ(window->dlgFile.FileName, QString());
 }
 
-TEST_F(SliderTools, BadFilesGiveTheirMessages) {
+TEST_F(SliderTools, BadFilesGiveTheirMessagesAndLeaveTheGameAsItWas) {
   ThreeMoves();
   const std::string before = Seen(window->play.board);
+  QByteArray tooLong;   // 32,768 moves: more than the history holds
+  for (int i = 0; i < 16384; ++i) tooLong += " 9\r\n 1\r\n 9\r\n 0\r\n";
   const struct {
     QByteArray bytes;
     QString message;
   } cases[] = {
+      {"", "讀檔錯誤"},                                                           // empty
       {" 9\r\n 1\r\n 10\r\n", "讀檔錯誤"},                                       // ends before "C"
+      {" 14\r\n 1\r\nC\r\n 0, 1, 0\r\n 9, 2, 4\r\n", "讀檔錯誤"},                 // ends among the pieces
       {"C\r\n 0, 1, 0\r\nN\r\n 1, 4\r\n 2, 4\r\nSCORES\r\n", "錯誤的檔案格式"},   // no SCORE
       {"C\r\n 0, 1, 1\r\nN\r\n 0, 0\r\n 3, 0\r\nSCORE\r\n0\r\n 0\r\n 0\r\nx\r\n", "錯誤的檔案格式"},  // 18 free cells
+      {tooLong + "C\r\n 0, 1, 0\r\nN\r\n 1, 4\r\n 2, 4\r\nSCORE\r\n0\r\n 0\r\n 0\r\nx\r\n", "錯誤的檔案格式"},
   };
   for (const auto &c : cases) {
     messages.clear();
@@ -210,10 +215,15 @@ TEST_F(SliderTools, BadFilesGiveTheirMessages) {
     f.write(c.bytes);
     f.close();
     Click(8);
-    ASSERT_EQ(messages.size(), 1u);
+    ASSERT_EQ(messages.size(), 1u) << c.bytes.left(40).toStdString();
     EXPECT_EQ(messages[0].text, c.message);
     EXPECT_EQ(messages[0].title, "困龍關");
-    EXPECT_TRUE(window->play.board.IsConsistent());
+    // The game is exactly as it was: board, counter, history, score and name.
+    EXPECT_EQ(Seen(window->play.board), before) << c.bytes.left(40).toStdString();
+    EXPECT_EQ(window->lblStep->text(), "3");
+    EXPECT_EQ(window->play.steps.StepCount(), 3);
+    EXPECT_EQ(window->lblScore->text(), "0");
+    EXPECT_EQ(window->play.level.PassName, "高級");
   }
   // A file that is not there.
   messages.clear();
@@ -221,6 +231,76 @@ TEST_F(SliderTools, BadFilesGiveTheirMessages) {
   Click(8);
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].text, "讀檔錯誤");
+  // Undo takes back the player's three moves and nothing more; the counter never goes below 0.
+  for (int i = 0; i < 5; ++i) Click(14);
+  EXPECT_EQ(window->lblStep->text(), "0");
+  EXPECT_EQ(window->Bin[0]->geometry(), CellRect(1, 3));
+  EXPECT_EQ(window->Heng[0]->geometry(), CellRect(1, 2, 2, 1));
+  EXPECT_EQ(window->lblNULL[0]->geometry(), CellRect(1, 4));
+}
+
+TEST_F(SliderTools, AGameSavedWithoutTheSuffixGetsIt) {
+  Move(window->Bin[0], 0);
+  fileAnswer = folder + "/game";
+  Click(7);
+  EXPECT_TRUE(QFileInfo(folder + "/game.KPZ").isFile());
+  EXPECT_FALSE(QFileInfo::exists(folder + "/game"));
+  EXPECT_EQ(window->dlgFile.FileName, folder + "/game.KPZ");
+  // The open dialog's filter finds it.
+  EXPECT_EQ(QDir(folder).entryList(QStringList{GameFileDialog::Filter()}, QDir::Files), QStringList{"game.KPZ"});
+  // A name typed with the suffix, in either case, is kept.
+  for (const QString &name : {QStringLiteral("two.KPZ"), QStringLiteral("three.kpz")}) {
+    fileAnswer = folder + "/" + name;
+    Click(7);
+    EXPECT_TRUE(QFileInfo(folder + "/" + name).isFile()) << name.toStdString();
+  }
+  EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), 3);
+}
+
+TEST_F(SliderTools, LoadingUndoAndTheWordDoNothingInDesignMode) {
+  // A saved game of another level.
+  Click(0);
+  Move(window->Bin[3], 0);
+  const QString saved = folder + "/easy.KPZ";
+  fileAnswer = saved;
+  Click(7);
+  ASSERT_TRUE(QFileInfo(saved).isFile());
+  Click(2);
+  ThreeMoves();
+  const std::string game = Seen(window->play.board);
+  int wins = 0;
+  QObject::connect(window.get(), &GameWindow::gameWon, [&wins](int16_t) { ++wins; });
+
+  EnterDefaultDesign();
+  ASSERT_EQ(window->design.DesignMode, 1);
+  DragTo(window->shuai, 444, 1512);
+  const QRect placed = window->shuai->geometry();
+  modes.clear();
+  Click(8);   // 讀檔
+  EXPECT_TRUE(modes.isEmpty());   // no file dialog
+  Click(14);  // 反悔
+  QTest::keyClicks(window.get(), "leapend");
+  QTest::keyClick(window.get(), Qt::Key_Return);
+  EXPECT_EQ(wins, 0);
+  EXPECT_TRUE(window->play.TypedKeys.isEmpty());
+  EXPECT_TRUE(messages.empty());
+  EXPECT_EQ(window->play.level.PassName, "自訂1");
+  EXPECT_EQ(window->shuai->geometry(), placed);
+  EXPECT_EQ(RedSquares(), 4);
+  EXPECT_EQ(window->play.steps.StepCount(), 3);
+  EXPECT_EQ(Seen(window->play.board), game);
+
+  // Back in play, the bar's buttons and the word act again.
+  reply = edu::MsgResult::Yes;
+  Click(11);
+  ASSERT_EQ(window->design.DesignMode, 0);
+  Move(window->Bin[0], 0);
+  Click(14);
+  EXPECT_EQ(window->lblStep->text(), "0");
+  QTest::keyClicks(window.get(), "leapen");   // the word is typed into the game again
+  EXPECT_EQ(window->play.TypedKeys, "leapen");
+  QTest::keyClick(window.get(), Qt::Key_Escape);
+  EXPECT_EQ(wins, 0);
 }
 
 // ---- The designer
@@ -507,8 +587,24 @@ TEST_F(SliderTools, TheCustomLevelDialog) {
   EXPECT_EQ(window->play.level.CustomIndex, 2);
   EXPECT_EQ(window->play.level.PassName, "乙");
   EXPECT_EQ(window->Jian[0]->geometry(), CellRect(0, 0, 1, 2));
-  // 確定 with nothing selected: no level starts.
+  // Closed by its close box or by Esc: nothing changes, the game goes on.
   Move(window->Bin[0], 0);
+  const std::string game = Seen(window->play.board);
+  int shown = 0;
+  for (int how = 0; how < 2; ++how) {
+    onDialog = [&](QDialog *d) {
+      ++shown;
+      if (how == 0) d->close();
+      else QTest::keyClick(d, Qt::Key_Escape);
+    };
+    Click(3);
+    EXPECT_EQ(window->play.StepsTaken, 1) << how;
+    EXPECT_EQ(window->lblStep->text(), "1") << how;
+    EXPECT_EQ(Seen(window->play.board), game) << how;
+    EXPECT_EQ(window->play.level.PassName, "乙") << how;
+  }
+  EXPECT_EQ(shown, 2);
+  // 確定 with nothing selected: no level starts.
   onDialog = [](QDialog *d) { qobject_cast<OptionWindow *>(d)->cmdOk->click(); };
   Click(3);
   EXPECT_EQ(window->play.level.CustomIndex, 0);
@@ -615,17 +711,38 @@ TEST_F(SliderTools, TheStopWindowBlinksAndStopsTheDemonstration) {
   EXPECT_EQ(window->play.steps.StepCount(), 0);
 }
 
-TEST_F(SliderTools, AMissingDemonstrationFileIsToldAndChangesNothing) {
+TEST_F(SliderTools, AMissingOrBadDemonstrationFileIsToldAndChangesNothing) {
   Move(window->Bin[0], 0);
   const std::string player = Seen(window->play.board);
-  for (const QString &file : {folder + "/none.demo", folder + "/empty.demo"}) {
+  // Missing, empty, and files whose moves cannot be made on the board: the 2 x 2 piece down
+  // onto the soldiers below it, a piece the level does not have, a step out of the box, and a
+  // good solution with one bad move at its end.
+  StepList good;
+  ASSERT_TRUE(good.LoadSteps(window->demoFile));
+  const QStringList goodLines = good.StepLines();
+  const struct {
+    QString name;
+    QStringList lines;
+  } files[] = {
+      {"none.demo", {}},
+      {"empty.demo", {}},
+      {"overlap.demo", {" 0", " 1"}},
+      {"absent.demo", {" 13", " 1"}},
+      {"outside.demo", {" 11", " 2"}},
+      {"last.demo", goodLines + QStringList{" 0", " 1"}},
+  };
+  for (const auto &demo : files) {
+    const QString file = folder + "/" + demo.name;
     window->demoFile = file;
-    if (file.endsWith("empty.demo")) QFile(file).open(QIODevice::WriteOnly);
+    if (demo.name != "none.demo") {
+      ASSERT_TRUE(edu::WriteTextLines(file, demo.lines));
+    }
     for (int button : {4, 13}) {
       messages.clear();
       Click(button);
-      ASSERT_EQ(messages.size(), 1u) << button;
-      EXPECT_TRUE(messages[0].text.contains("answer1.demo")) << messages[0].text.toStdString();
+      ASSERT_EQ(messages.size(), 1u) << demo.name.toStdString() << " " << button;
+      // The same words for every bad file as for a missing one.
+      EXPECT_TRUE(messages[0].text.startsWith("找不到示範檔 answer1.demo，或是檔案壞了")) << messages[0].text.toStdString();
       EXPECT_EQ(messages[0].title, "困龍關");
       EXPECT_FALSE(window->demoRunning());
       EXPECT_FALSE(window->frmQuit->isVisible());
