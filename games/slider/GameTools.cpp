@@ -151,14 +151,10 @@ LoadOutcome GameWindow::LoadGame(const QString &path) {
 }
 
 edu::PlayLogResult GameWindow::AutoSave(const QString &title, int16_t result) {
-  // The log carries the board block of a saved game behind its result line.
+  // The log carries the board block of a saved game behind its result line, written whole.
   const edu::Clock &clock = edu::ProgramClock();
-  edu::PlayLogResult log = edu::PlayLogPath(clock, QStringLiteral("slider"));
-  if (!log.ok) return log;
-  log.ok = edu::WriteTextLines(log.path, PlayLogHead(play, edu::PlayLogAnswersLine(clock), title, result)) &&
-           AppendBoardState(log.path, play);
-  if (!log.ok) log.error = QStringLiteral("無法寫入檔案 %1").arg(log.path);
-  return log;
+  return edu::WritePlayLog(PlayLogLines(play, edu::PlayLogAnswersLine(clock), title, result), clock,
+                           QStringLiteral("slider"));
 }
 
 // ---- Design mode

@@ -1,4 +1,5 @@
 #include "platform/testing/GameWindowKit.h"
+#include "platform/Notices.h"
 #include "platform/Settings.h"
 #include "platform/testing/TestSupport.h"
 #include "shell/ctrl/eduCtrl.h"
@@ -19,6 +20,8 @@ void GameTest::UseSuiteFolder(const QString &section) {
 
 void GameTest::SetUp() {
   ClearSettings();
+  ForgetNotices();
+  ForgetPlayerAnswers();
   UseSuiteFolder(QStringLiteral("phone"));
   NoSound = false;
   ResetCtrlState();

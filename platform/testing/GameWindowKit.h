@@ -1,7 +1,8 @@
 #pragma once
 // The fixture of the game-window tests: a clean settings store pointing at the built suite's
 // shared folders, sounds recorded instead of played, message boxes recorded and answered, the
-// bar's state as at program start, a program end that ends nothing, and the shell's modal
+// bar's state, the notices told and the player's answers as at program start, a program end
+// that ends nothing, and the shell's modal
 // windows answered as a player would (the questionnaire with "確定", the top-ten table with a
 // name and its OK picture, the help window with "確定").
 #include "platform/Dialogs.h"

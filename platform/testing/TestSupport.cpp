@@ -1,5 +1,7 @@
 #include "platform/testing/TestSupport.h"
+#include "platform/Settings.h"
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -20,6 +22,25 @@ QString NewTempFolder(const QString &name) {
 
 void ClearSettings() {
   QDir(TempRoot() + "/config/edusuite").removeRecursively();
+}
+
+ReadOnlySettings::ReadOnlySettings() {
+  const QString folder = edu::settingsFolder();
+  QDir().mkpath(folder);
+  for (const QString &ini : QDir(folder).entryList({QStringLiteral("*.ini")}, QDir::Files)) {
+    const QString lock = folder + "/" + ini + ".lock";
+    QFile::remove(lock);
+    if (QDir().mkdir(lock)) blocked_ << lock;
+  }
+  QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup |
+                                    QFile::ReadOther | QFile::ExeOther);
+}
+
+ReadOnlySettings::~ReadOnlySettings() {
+  const QString folder = edu::settingsFolder();
+  QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                    QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+  for (const QString &lock : blocked_) QDir().rmdir(lock);
 }
 
 static QString envOr(const char *name, const QString &def) {

@@ -1,6 +1,7 @@
 #pragma once
 // Helpers for the tests of every program.
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 class QImage;
@@ -14,6 +15,19 @@ QString TempRoot();
 QString NewTempFolder(const QString &name);
 // Clears every stored setting (the settings folder is emptied).
 void ClearSettings();
+// Makes the settings store refuse every write while it lives, as a read-only settings folder
+// does, while reads go on: the folder's mode is 0555 and, because the superuser writes through
+// modes, a folder stands where each application file present has its lock file.
+class ReadOnlySettings {
+public:
+  ReadOnlySettings();
+  ~ReadOnlySettings();
+  ReadOnlySettings(const ReadOnlySettings &) = delete;
+  ReadOnlySettings &operator=(const ReadOnlySettings &) = delete;
+
+private:
+  QStringList blocked_;
+};
 // The ready-to-run suite tree of the build, the source tree and the build folder.
 QString SuiteDir();
 QString SourceDir();

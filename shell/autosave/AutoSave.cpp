@@ -1,4 +1,5 @@
 #include "shell/autosave/AutoSave.h"
+#include "platform/Notices.h"
 #include "platform/Paths.h"
 #include "platform/Runtime.h"
 #include "platform/TextFile.h"
@@ -40,23 +41,26 @@ PlayLogResult PlayLogPath(const Clock &clock, const QString &program) {
 }
 
 QString PlayLogAnswersLine(const Clock &clock) {
-  return RegAnswersLine(ReadRegAnswers(clock.Now().date()));
+  return RegAnswersLine(PlayerAnswers(clock.Now().date()));
 }
 
 QString PlayLogResultLine(int16_t result) { return Str(result); }
 
-PlayLogResult SavePlayLog(const QString &text, const QStringList &list, int16_t result,
-                          const Clock &clock, const QString &program) {
-  const QDateTime now = clock.Now();
-  QStringList lines;
-  lines << RegAnswersLine(ReadRegAnswers(now.date())) << text << list << PlayLogResultLine(result);
-  PlayLogResult r = PathAt(now, program);
-  if (!r.ok) return r;
-  if (!WriteTextLines(r.path, lines)) {
+PlayLogResult WritePlayLog(const QStringList &lines, const Clock &clock, const QString &program) {
+  PlayLogResult r = PathAt(clock.Now(), program);
+  if (r.ok && !WriteTextLines(r.path, lines)) {
     r.ok = false;
     r.error = QStringLiteral("無法寫入檔案 %1").arg(r.path);
   }
+  if (!r.ok) TellOnce(QStringLiteral("play log"), QStringLiteral("這一局的紀錄無法儲存，遊戲照常進行。"));
   return r;
+}
+
+PlayLogResult SavePlayLog(const QString &text, const QStringList &list, int16_t result,
+                          const Clock &clock, const QString &program) {
+  QStringList lines;
+  lines << PlayLogAnswersLine(clock) << text << list << PlayLogResultLine(result);
+  return WritePlayLog(lines, clock, program);
 }
 
 QStringList ListBoxItems(const QListWidget &list) {

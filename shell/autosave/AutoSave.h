@@ -12,7 +12,7 @@ class QListWidget;
 namespace edu {
 
 // What a play-log write did. A folder that cannot be made or a file that cannot be written is
-// reported here; the game goes on.
+// reported here, and the player is told once in the program's run; the game goes on.
 struct PlayLogResult {
   bool ok = false;
   QString path;    // the file written (or that could not be written)
@@ -27,7 +27,8 @@ QString ProgramFileName();
 // program empty: ProgramFileName(). On failure ok is false and error tells why.
 PlayLogResult PlayLogPath(const Clock &clock = ProgramClock(), const QString &program = QString());
 
-// Line 1: today's questionnaire answers, "-1,-1,-1,-1" when none were given.
+// Line 1: the answers of today's player (PlayerAnswers: those confirmed in this run's
+// questionnaire, else the stored ones), "-1,-1,-1,-1" when none were given.
 QString PlayLogAnswersLine(const Clock &clock = ProgramClock());
 // The last line: the result code in the print form of numbers (1 gives " 1").
 QString PlayLogResultLine(int16_t result);
@@ -36,6 +37,10 @@ QString PlayLogResultLine(int16_t result);
 // second replaces the earlier one.
 PlayLogResult SavePlayLog(const QString &text, const QStringList &list, int16_t result,
                           const Clock &clock = ProgramClock(), const QString &program = QString());
+// Writes a play log of the given lines (a game's own variant) under the name of the clock's
+// present moment; a failure is told to the player once in the run.
+PlayLogResult WritePlayLog(const QStringList &lines, const Clock &clock = ProgramClock(),
+                           const QString &program = QString());
 // The entries of a game window's (hidden) list box of moves, in list order, for SavePlayLog.
 QStringList ListBoxItems(const QListWidget &list);
 

@@ -1,5 +1,5 @@
 #include "shell/reg/Reg.h"
-#include "platform/Runtime.h"
+#include "platform/Notices.h"
 #include "platform/Settings.h"
 #include "platform/Surface.h"
 #include "shell/ctrl/Forms.h"
@@ -30,6 +30,20 @@ int16_t Field(const RegAnswers &a, int group) { return Field(const_cast<RegAnswe
 constexpr double kWidth = 6912, kHeight = 5664;
 const QString kFont = QStringLiteral("標楷體");
 constexpr double kPoints = 13.8;
+
+// The number of options of a group.
+int OptionCount(int group) { return group == 0 ? 15 : 4; }
+
+// The answers confirmed in this run, and the day they were given on.
+struct RunAnswers {
+  bool given = false;
+  QDate day;
+  RegAnswers answers;
+};
+RunAnswers &Run() {
+  static RunAnswers run;
+  return run;
+}
 } // namespace
 
 QString RegSection(const QDate &day) {
@@ -39,10 +53,21 @@ QString RegSection(const QDate &day) {
 RegAnswers ReadRegAnswers(const QDate &day) {
   RegAnswers a;
   const QString section = RegSection(day);
-  for (int g = 0; g < 4; ++g)
-    Field(a, g) = CInt(Val(GetSetting(kApp, section, QLatin1String(kKeys[g]), QStringLiteral("-1"))));
+  for (int g = 0; g < 4; ++g) {
+    // A damaged value ("abc", "2x", 99) is no answer: it selects nothing and logs as -1.
+    bool ok = false;
+    const int v = GetSetting(kApp, section, QLatin1String(kKeys[g]), QStringLiteral("-1")).trimmed().toInt(&ok);
+    Field(a, g) = int16_t(ok && v >= 0 && v < OptionCount(g) ? v : -1);
+  }
   return a;
 }
+
+RegAnswers PlayerAnswers(const QDate &day) {
+  const RunAnswers &run = Run();
+  return run.given && run.day == day ? run.answers : ReadRegAnswers(day);
+}
+
+void ForgetPlayerAnswers() { Run() = RunAnswers{}; }
 
 bool SaveRegAnswers(const QDate &day, const RegAnswers &answers) {
   // The day's four answers in one write of the store.
@@ -86,8 +111,7 @@ RegForm::RegForm(const Clock &clock, QWidget *parent)
     fraGroup[g] = frame;
     auto *group = new QButtonGroup(this);
     group->setExclusive(true);
-    const int count = g == 0 ? 15 : 4;
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < OptionCount(g); ++i) {
       auto *opt = new QRadioButton(QString::fromUtf8(g == 0 ? ages[i] : likes[i]), frame);
       QPalette op = opt->palette();
       op.setColor(QPalette::WindowText, Qt::black);
@@ -138,15 +162,17 @@ void RegForm::firstPaint() {
   const RegAnswers stored = ReadRegAnswers(clock_.Now().date());
   for (int g = 0; g < 4; ++g) {
     const int v = Field(stored, g);
-    const int count = g == 0 ? 15 : 4;
-    if (v < 0 || v >= count) continue;
+    if (v < 0) continue;
     QRadioButton *opt = g == 0 ? optAge[v] : g == 1 ? optComputer[v] : g == 2 ? optChinese[v] : optMath[v];
     opt->setChecked(true);  // records the answer as a click would
   }
 }
 
 void RegForm::onOk() {
-  SaveRegAnswers(clock_.Now().date(), answers_);
+  const QDate day = clock_.Now().date();
+  Run() = RunAnswers{true, day, answers_};
+  if (!SaveRegAnswers(day, answers_))
+    TellOnce(QStringLiteral("questionnaire"), QStringLiteral("基本資料無法儲存，遊戲照常進行。"), this);
   accept();
 }
 

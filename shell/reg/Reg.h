@@ -26,15 +26,24 @@ struct RegAnswers {
 
 // The day's section: month and day, two digits each (5 March gives "0305").
 QString RegSection(const QDate &day);
-// The stored answers of a day, -1 for each missing value.
+// The stored answers of a day, -1 for each value that is missing or names no option of its
+// group (not a whole number, or out of range).
 RegAnswers ReadRegAnswers(const QDate &day);
 // Stores the four answers as decimal text; false when the store could not be written.
 bool SaveRegAnswers(const QDate &day, const RegAnswers &answers);
 // The answers joined by commas without blanks, age first: "8,2,3,-1".
 QString RegAnswersLine(const RegAnswers &answers);
+// The answers of the player of this run for a day: those confirmed in the questionnaire of
+// this run when it was answered on that day (kept even when the store could not be written),
+// else the stored ones. The play logs record these.
+RegAnswers PlayerAnswers(const QDate &day);
+// Forgets the answers confirmed in this run, as at program start (tests).
+void ForgetPlayerAnswers();
 
 // The questionnaire window. The starting program shows it modally (ShowModal) and goes on
-// when it has closed. "確定" stores today's answers; the close box stores nothing.
+// when it has closed. "確定" stores today's answers and keeps them as the run's answers; when
+// the store cannot be written the player is told once and the game goes on. The close box
+// stores nothing.
 class RegForm : public QDialog {
   Q_OBJECT
 public:

@@ -12,6 +12,7 @@
 #include "platform/Settings.h"
 #include "platform/TextFile.h"
 #include "platform/testing/GameWindowKit.h"
+#include "shell/reg/Reg.h"
 #include "platform/testing/TestSupport.h"
 #include "resources/codebreak/CodeBreakPictures.h"
 #include "shell/autosave/AutoSave.h"
@@ -23,11 +24,13 @@
 #include "shell/sound/EduMusic.h"
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTest>
@@ -636,6 +639,53 @@ TEST_F(CodeBreakWindow, AGameInProgressLooksRight) {
     if (c < 3) EXPECT_TRUE(edu::test::ColourIn(trigrams, cell, red, 60)) << c;
     else EXPECT_TRUE(edu::test::NoColourIn(trigrams, cell, red, 60)) << c;
   }
+}
+
+TEST_F(CodeBreakWindow, APlayLogThatCannotBeWrittenIsToldOnceAndTheGameGoesOn) {
+  // A file stands where the program's log folder would be made.
+  const QString logs = edu::AutoSaveFolder() + "/" + edu::ProgramFileName();
+  QDir(logs).removeRecursively();
+  ASSERT_TRUE(edu::MakeFolder(edu::AutoSaveFolder()));
+  QFile blocker(logs);
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+  StartWithCode(1, {2, 0, 3, 1});
+  EndRule();
+  LayRow({2, 0, 3, 1});
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].text, "這一局的紀錄無法儲存，遊戲照常進行。");
+  EXPECT_EQ(Msg(), "恭喜你,答對了");
+  EXPECT_TRUE(sounds.played.contains("win3.wav"));
+  // The next game ends the same way without a word.
+  StartWithCode(1, {1, 2, 3, 0});
+  EndRule();
+  LayRow({1, 2, 3, 0});
+  EXPECT_TRUE(window->GameEnded());
+  EXPECT_EQ(messages.size(), 1u);
+  QFile::remove(logs);
+}
+
+TEST_F(CodeBreakWindow, AnswersThatCannotBeStoredAreTheOnesLogged) {
+  const QDate today = edu::ProgramClock().Now().date();
+  ASSERT_TRUE(edu::SaveRegAnswers(today, {3, 1, 1, 1}));
+  edu::test::ReadOnlySettings readOnly;
+  // The questionnaire at the program's start: the child changes the age and the liking of
+  // mathematics and presses "確定".
+  answers.on<edu::RegForm>([](edu::RegForm *reg) {
+    QTest::mouseClick(reg->optAge[7], Qt::LeftButton);
+    QTest::mouseClick(reg->optMath[3], Qt::LeftButton);
+    QTest::mouseClick(reg->cmdOK, Qt::LeftButton);
+  });
+  edu::RegForm questionnaire;
+  questionnaire.ShowModal();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].text, "基本資料無法儲存，遊戲照常進行。");
+  EXPECT_EQ(edu::ReadRegAnswers(today), (edu::RegAnswers{3, 1, 1, 1}));
+  StartWithCode(1, {2, 0, 3, 1});
+  EndRule();
+  LayRow({2, 0, 3, 1});
+  EXPECT_EQ(NewestLog().value(0), "7,1,1,3");
+  EXPECT_EQ(messages.size(), 1u);
 }
 
 } // namespace

@@ -880,4 +880,31 @@ TEST_F(SliderTools, AWinWritesThePlayLogWhoseTailIsASavedGame) {
   EXPECT_EQ(log.value(log.indexOf("SCORE") + 1), QString::number(window->play.FinalScore));
 }
 
+TEST_F(SliderTools, APlayLogThatCannotBeWrittenIsToldOnceAndTheGameGoesOn) {
+  // A file stands where the program's log folder would be made.
+  const QString logs = edu::AutoSaveFolder() + "/slider";
+  QDir(logs).removeRecursively();
+  ASSERT_TRUE(edu::MakeFolder(edu::AutoSaveFolder()));
+  QFile blocker(logs);
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+  auto told = [&] {
+    int n = 0;
+    for (const edu::test::Message &m : messages) n += m.text == "這一局的紀錄無法儲存，遊戲照常進行。";
+    return n;
+  };
+  for (int game = 0; game < 2; ++game) {
+    Click(2);
+    Move(window->Bin[0], 0);
+    QTest::keyClicks(window.get(), "leapend");
+    QTest::keyClick(window.get(), Qt::Key_Return);
+    EXPECT_FALSE(window->play.GameOn);
+    EXPECT_EQ(told(), 1) << game;
+    EXPECT_EQ(edu::GetSetting("TopRec", "W47", "Name0"), "小龍");   // the win went on to the table
+  }
+  Click(2);
+  EXPECT_TRUE(window->play.GameOn);
+  QFile::remove(logs);
+}
+
 } // namespace

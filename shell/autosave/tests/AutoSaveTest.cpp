@@ -1,4 +1,6 @@
 #include "shell/autosave/AutoSave.h"
+#include "platform/Dialogs.h"
+#include "platform/Notices.h"
 #include "platform/Paths.h"
 #include "platform/Settings.h"
 #include "platform/TextFile.h"
@@ -8,6 +10,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -16,14 +22,22 @@ class AutoSaveTest : public ::testing::Test {
 protected:
   void SetUp() override {
     edu::test::ClearSettings();
+    edu::ForgetNotices();
+    edu::ForgetPlayerAnswers();
+    edu::SetMsgBoxHook([this](const QString &text, edu::MsgButtons, edu::MsgIcon, const QString &) {
+      told << text;
+      return edu::MsgResult::Ok;
+    });
     QDir(edu::AutoSaveFolder()).removeRecursively();
     clock.setNow(QDateTime(QDate(2023, 12, 27), QTime(9, 30, 15)));
   }
+  void TearDown() override { edu::SetMsgBoxHook({}); }
   static QByteArray Bytes(const QString &path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
   }
   edu::FakeClock clock;
+  QStringList told;   // message boxes shown
 };
 
 } // namespace
@@ -78,6 +92,10 @@ TEST_F(AutoSaveTest, AFolderThatCannotBeMadeIsReportedNotFatal) {
   const auto r = edu::SavePlayLog("t", {}, 1, clock, "codebreak");
   EXPECT_FALSE(r.ok);
   EXPECT_FALSE(r.error.isEmpty());
+  // The player is told, once in the run: a game's own variant failing again says nothing more.
+  EXPECT_EQ(told, QStringList{"這一局的紀錄無法儲存，遊戲照常進行。"});
+  EXPECT_FALSE(edu::WritePlayLog({"a", "b"}, clock, "codebreak").ok);
+  EXPECT_EQ(told.size(), 1);
 }
 
 TEST_F(AutoSaveTest, AFileThatCannotBeWrittenIsReportedNotFatal) {
@@ -85,4 +103,29 @@ TEST_F(AutoSaveTest, AFileThatCannotBeWrittenIsReportedNotFatal) {
   const auto r = edu::SavePlayLog("t", {}, 1, clock, "codebreak");
   EXPECT_FALSE(r.ok);
   EXPECT_FALSE(r.error.isEmpty());
+  EXPECT_EQ(told.size(), 1);
+  // A log written afterwards is not told about.
+  clock.setNow(clock.Now().addSecs(1));
+  EXPECT_TRUE(edu::SavePlayLog("t", {}, 1, clock, "codebreak").ok);
+  EXPECT_EQ(told.size(), 1);
+}
+
+TEST_F(AutoSaveTest, TheFirstLineHoldsTheAnswersConfirmedInThisRun) {
+  // Stored earlier, then confirmed anew in this run's questionnaire when the store refused them.
+  edu::SaveRegAnswers(QDate(2023, 12, 27), {3, 1, 1, 1});
+  {
+    edu::test::ReadOnlySettings readOnly;
+    edu::RegForm form(clock);
+    QTimer::singleShot(0, &form, [&] {
+      QTest::mouseClick(form.optAge[8], Qt::LeftButton);
+      QTest::mouseClick(form.optMath[2], Qt::LeftButton);
+      QTest::mouseClick(form.cmdOK, Qt::LeftButton);
+    });
+    form.ShowModal();
+  }
+  EXPECT_EQ(told.size(), 1);
+  const auto r = edu::SavePlayLog("t", {}, 1, clock, "codebreak");
+  ASSERT_TRUE(r.ok);
+  EXPECT_EQ(edu::ReadTextLines(r.path).value(0), "8,1,1,2");
+  EXPECT_EQ(edu::PlayLogAnswersLine(clock), "8,1,1,2");
 }

@@ -1,5 +1,8 @@
 #include "shell/reg/Reg.h"
 #include "platform/Settings.h"
+#include "platform/Dialogs.h"
+#include "platform/Notices.h"
+#include "platform/testing/Pixels.h"
 #include "platform/testing/TestSupport.h"
 #include <QGroupBox>
 #include <QPushButton>
@@ -15,6 +18,8 @@ class RegTest : public ::testing::Test {
 protected:
   void SetUp() override {
     edu::test::ClearSettings();
+    edu::ForgetNotices();
+    edu::ForgetPlayerAnswers();
     clock.setNow(QDateTime(QDate(2024, 3, 5), QTime(9, 30, 15)));
   }
   // Shows a fresh questionnaire (a new start of the program) and runs act while it is open.
@@ -122,12 +127,78 @@ TEST_F(RegTest, AnotherDayHasItsOwnSectionAndBadStoredValuesSelectNothing) {
   EXPECT_EQ(edu::ReadRegAnswers(QDate(2025, 3, 6)), (edu::RegAnswers{-1, -1, -1, 2}));
 }
 
+TEST_F(RegTest, ADamagedStoredValueSelectsNothingAndReadsAsUnanswered) {
+  const struct {
+    const char *stored;
+    int selected;   // the age option chosen at first paint, -1 none
+  } cases[] = {{"abc", -1}, {"2x", -1}, {"", -1}, {"15", -1}, {"-2", -1}, {"14", 14}, {"0", 0}};
+  for (const auto &c : cases) {
+    edu::test::ClearSettings();
+    edu::SaveSetting("_reg", "0305", "Age", c.stored);
+    edu::SaveSetting("_reg", "0305", "Chinese", "abc");
+    edu::SaveSetting("_reg", "0305", "Math", "3");
+    int selected = -2;
+    Start([&](edu::RegForm &f) {
+      selected = -1;
+      for (int i = 0; i < 15; ++i)
+        if (f.optAge[size_t(i)]->isChecked()) selected = i;
+      for (auto *o : f.optChinese) EXPECT_FALSE(o->isChecked()) << c.stored;
+      EXPECT_TRUE(f.optMath[3]->isChecked());
+      QTest::mouseClick(f.cmdOK, Qt::LeftButton);
+    });
+    EXPECT_EQ(selected, c.selected) << c.stored;
+    EXPECT_EQ(edu::ReadRegAnswers(QDate(2024, 3, 5)), (edu::RegAnswers{int16_t(c.selected), -1, -1, 3})) << c.stored;
+  }
+}
+
+TEST_F(RegTest, AnswersThatCannotBeStoredAreTheRunsAnswersAndAreToldOnce) {
+  edu::SaveRegAnswers(QDate(2024, 3, 5), {3, 1, 1, 1});
+  std::vector<QString> told;
+  edu::SetMsgBoxHook([&](const QString &text, edu::MsgButtons, edu::MsgIcon, const QString &) {
+    told.push_back(text);
+    return edu::MsgResult::Ok;
+  });
+  {
+    edu::test::ReadOnlySettings readOnly;
+    ASSERT_FALSE(edu::SaveSetting("_reg", "0305", "Age", "5")) << "the store must refuse writes here";
+    bool closed = false;
+    Start([&](edu::RegForm &f) {
+      EXPECT_TRUE(f.optAge[3]->isChecked());
+      QTest::mouseClick(f.optAge[7], Qt::LeftButton);
+      QTest::mouseClick(f.optMath[3], Qt::LeftButton);
+      QTest::mouseClick(f.cmdOK, Qt::LeftButton);
+      closed = !f.isVisible();
+    });
+    EXPECT_TRUE(closed);
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0], "基本資料無法儲存，遊戲照常進行。");
+    // The store keeps the earlier answers; the play logs of this run record the chosen ones.
+    EXPECT_EQ(edu::ReadRegAnswers(QDate(2024, 3, 5)), (edu::RegAnswers{3, 1, 1, 1}));
+    EXPECT_EQ(edu::PlayerAnswers(QDate(2024, 3, 5)), (edu::RegAnswers{7, 1, 1, 3}));
+    // Told once in the run.
+    Start([](edu::RegForm &f) { QTest::mouseClick(f.cmdOK, Qt::LeftButton); });
+    EXPECT_EQ(told.size(), 1u);
+  }
+  edu::SetMsgBoxHook({});
+  // Another day's logs read that day's store.
+  EXPECT_EQ(edu::PlayerAnswers(QDate(2024, 3, 6)), (edu::RegAnswers{-1, -1, -1, -1}));
+}
+
 TEST_F(RegTest, ScreenshotOfTheQuestionnaire) {
   edu::RegForm form(clock);
   QTimer::singleShot(0, &form, [&] {
     QTest::mouseClick(form.optAge[5], Qt::LeftButton);
     QTest::mouseClick(form.optChinese[2], Qt::LeftButton);
-    EXPECT_FALSE(edu::test::SaveScreenshot(&form, "reg_questionnaire").isEmpty());
+    // The light yellow window, the liking frames' titles in blue and purple, the chosen option.
+    const QImage shot = edu::test::Shoot(&form, "reg_questionnaire");
+    EXPECT_TRUE(edu::test::ColourAt(shot, QPoint(2, 2), QColor(255, 255, 192)));
+    auto title = [&](int g) {
+      const QRect frame = form.fraGroup[size_t(g)]->geometry();
+      return QRect(frame.left(), frame.top(), frame.width(), form.optComputer[0]->y());
+    };
+    EXPECT_TRUE(edu::test::ColourIn(shot, title(1), QColor(0, 0, 255), 60));
+    EXPECT_TRUE(edu::test::ColourIn(shot, title(2), QColor(192, 0, 192), 60));
+    EXPECT_TRUE(edu::test::NoColourIn(shot, title(2), QColor(0, 0, 255), 60));
     form.close();
   });
   form.ShowModal();
