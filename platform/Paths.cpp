@@ -1,9 +1,11 @@
 #include "platform/Paths.h"
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <algorithm>
+#include <unistd.h>
 
 namespace edu {
 
@@ -166,7 +168,36 @@ QString ProgramFile(const QString &path) {
   return ProgramIn(suite, name);
 }
 
-QString AutoSaveFolder() { return EnvFolder("XDG_DATA_HOME", ".local/share") + QStringLiteral("/edusuite/AutoSave"); }
+QString UserDataFolder() { return EnvFolder("XDG_DATA_HOME", ".local/share") + QStringLiteral("/edusuite"); }
+
+QString AutoSaveFolder() { return UserDataFolder() + QStringLiteral("/AutoSave"); }
+
+namespace {
+FolderWritableCheck &WritableCheck() {
+  static FolderWritableCheck check;
+  return check;
+}
+bool FolderWritable(const QString &folder) {
+  if (WritableCheck()) return WritableCheck()(folder);
+  return ::access(QFile::encodeName(folder).constData(), W_OK | X_OK) == 0;
+}
+} // namespace
+
+void SetFolderWritableCheck(FolderWritableCheck check) { WritableCheck() = std::move(check); }
+
+QString ProgramDataFile(const QString &program, const QString &name, const QString &programFolder) {
+  const QString folder = ResolveCase(NativePath(programFolder));
+  const QString installed = ResolveCase(folder + QLatin1Char('/') + name);
+  if (FolderWritable(folder)) return installed;
+  const QString userFolder = UserDataFolder() + QLatin1Char('/') + program;
+  const QString own = ResolveCase(userFolder + QLatin1Char('/') + name);
+  if (QFileInfo::exists(own) || !QFileInfo(installed).isFile()) return own;
+  // The first time: the user's copy starts as the installed file, and is the user's to write.
+  // Where no copy can be made the installed file is still read (storing then fails, and says so).
+  if (!MakeFolder(userFolder) || !QFile::copy(installed, own)) return installed;
+  QFile::setPermissions(own, QFile::permissions(own) | QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+  return own;
+}
 
 bool MakeFolder(const QString &path) {
   if (path.isEmpty()) return false;

@@ -2,6 +2,7 @@
 // Windows-style paths of the old programs on this file system.
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace edu {
 
@@ -35,9 +36,25 @@ QStringList Dir(const QString &folder, const QString &pattern);
 // (extension ".exe" dropped, letter case ignored). Empty when there is no such program.
 QString ProgramFile(const QString &path);
 
-// The folder that stands for C:\AutoSave: $XDG_DATA_HOME/edusuite/AutoSave
-// (default ~/.local/share/edusuite/AutoSave). Not created here.
+// The suite's folder in the user's data folder: $XDG_DATA_HOME/edusuite (default
+// ~/.local/share/edusuite). Not created here.
+QString UserDataFolder();
+
+// The folder that stands for C:\AutoSave: UserDataFolder()/AutoSave. Not created here.
 QString AutoSaveFolder();
+
+// A file that a program keeps beside itself and rewrites (the puzzle's custom levels, the peg
+// game's boards), by its name in the program's folder. Where that folder can be written, the
+// file there. Where it cannot (an installed, read-only tree), the user's own copy,
+// UserDataFolder()/<program>/<name>, which is made from the installed file the first time
+// (left absent when there is none, so the program starts without it; where no copy can be
+// made, the installed file, which can then be read but not written).
+QString ProgramDataFile(const QString &program, const QString &name, const QString &programFolder = AppPath());
+
+// Whether the program may write into a folder; tests replace the check (an empty function
+// restores the real one, which asks the file system).
+using FolderWritableCheck = std::function<bool(const QString &folder)>;
+void SetFolderWritableCheck(FolderWritableCheck check);
 
 // Creates a folder and its parents; false on failure.
 bool MakeFolder(const QString &path);

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <sys/stat.h>
 #include <QFileInfo>
+#include <QStringDecoder>
 #include <cstring>
 #include <fcntl.h>
 #include <iconv.h>
@@ -139,8 +140,8 @@ QByteArray EncodeCp950(const QString &text) {
 
 QString ReadTextFile(const QString &path, bool *ok) { return DecodeCp950(ReadBytes(path, ok)); }
 
-QStringList ReadTextLines(const QString &path, bool *ok) {
-  const QString text = ReadTextFile(path, ok);
+namespace {
+QStringList SplitLines(const QString &text) {
   QStringList lines;
   int start = 0;
   const int n = int(text.size());
@@ -153,6 +154,23 @@ QStringList ReadTextLines(const QString &path, bool *ok) {
   }
   if (start < n) lines << text.mid(start);
   return lines;
+}
+} // namespace
+
+QStringList ReadTextLines(const QString &path, bool *ok) { return SplitLines(ReadTextFile(path, ok)); }
+
+QString DecodeUtf8OrCp950(const QByteArray &bytes, bool *utf8) {
+  if (utf8) *utf8 = true;
+  if (bytes.startsWith("\xEF\xBB\xBF")) return QString::fromUtf8(bytes.mid(3));
+  QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+  const QString text = decoder.decode(bytes);
+  if (!decoder.hasError()) return text;
+  if (utf8) *utf8 = false;
+  return DecodeCp950(bytes);
+}
+
+QStringList ReadTextLinesUtf8OrCp950(const QString &path, bool *ok, bool *utf8) {
+  return SplitLines(DecodeUtf8OrCp950(ReadBytes(path, ok), utf8));
 }
 
 bool WriteFileAtomic(const QString &path, const QByteArray &bytes) {
@@ -189,6 +207,13 @@ bool WriteFileAtomic(const QString &path, const QByteArray &bytes) {
 bool WriteTextLines(const QString &path, const QStringList &lines) {
   if (path.isEmpty()) return false;
   return WriteFileAtomic(ResolveCase(path), Lines(lines));
+}
+
+bool WriteTextLinesUtf8(const QString &path, const QStringList &lines) {
+  if (path.isEmpty()) return false;
+  QByteArray out;
+  for (const QString &l : lines) out += l.toUtf8() + "\r\n";
+  return WriteFileAtomic(ResolveCase(path), out);
 }
 
 bool AppendTextLines(const QString &path, const QStringList &lines) {

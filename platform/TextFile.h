@@ -23,6 +23,14 @@ bool WriteTextLines(const QString &path, const QStringList &lines);
 bool WriteFileAtomic(const QString &path, const QByteArray &bytes);
 bool AppendTextLines(const QString &path, const QStringList &lines);
 
+// Text that a person may have saved from an editor in either code: UTF-8 when it starts with
+// a byte-order mark or is valid UTF-8 throughout, else CP950. utf8 tells which was taken.
+QString DecodeUtf8OrCp950(const QByteArray &bytes, bool *utf8 = nullptr);
+// A text file read that way, split into lines as ReadTextLines does.
+QStringList ReadTextLinesUtf8OrCp950(const QString &path, bool *ok = nullptr, bool *utf8 = nullptr);
+// Writes the lines, each ended by CR LF, in UTF-8 (without a byte-order mark).
+bool WriteTextLinesUtf8(const QString &path, const QStringList &lines);
+
 // A character's code as the old runtime's Asc gave it: the CP950 double-byte code as a
 // signed 16-bit value (A440 -> -23488), or the byte value for single-byte characters;
 // 63 ('?') for characters outside the code page.

@@ -48,7 +48,9 @@ GameWindow::GameWindow(QWidget *parent) : QWidget(parent) {
   setWindowTitle(QStringLiteral("困龍關"));
   setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
   setFocusPolicy(Qt::StrongFocus);
-  levelFile = edu::JoinPath(edu::AppPath(), QStringLiteral("\\KPZ.INI"));
+  // The custom levels are rewritten at each store: the user's own copy when the program's
+  // folder cannot be written.
+  levelFile = edu::ProgramDataFile(QStringLiteral("slider"), QStringLiteral("KPZ.INI"));
   edu::SetButtonProgram(QStringLiteral("slider"));
   createControls();
   resize(640, 480);

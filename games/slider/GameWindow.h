@@ -46,7 +46,7 @@ public:
 
   // The game in hand.
   Play play;
-  // The custom-level file (KPZ.INI beside the program).
+  // The custom-level file (KPZ.INI beside the program, or the user's copy of it).
   QString levelFile;
 
   // Controls.

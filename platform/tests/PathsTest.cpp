@@ -147,3 +147,49 @@ TEST(Paths, AppPathIsTheProgramsFolder) {
   EXPECT_EQ(AppPath(), QCoreApplication::applicationDirPath());
   EXPECT_FALSE(AppPath().endsWith('/'));
 }
+
+// A file a program rewrites beside itself: there while the folder can be written; else the
+// user's copy, made once from the installed file and kept from then on.
+TEST(Paths, ProgramDataFileIsTheUsersCopyWhereTheFolderCannotBeWritten) {
+  const QString installed = test::NewTempFolder("installed");
+  const QString own = UserDataFolder() + "/probe/BOARD.DAT";
+  QDir(UserDataFolder() + "/probe").removeRecursively();
+  auto write = [](const QString &path, const QByteArray &bytes) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+  };
+  auto read = [](const QString &path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(none)");
+  };
+  bool writable = true;
+  SetFolderWritableCheck([&](const QString &) { return writable; });
+
+  // A folder the program may write: the file in it, found without regard to case.
+  write(installed + "/board.dat", "installed");
+  EXPECT_EQ(ProgramDataFile("probe", "BOARD.DAT", installed), installed + "/board.dat");
+  EXPECT_FALSE(QFileInfo::exists(own));
+
+  // Read-only: the user's copy starts from the installed file, and is writable.
+  writable = false;
+  QFile::setPermissions(installed + "/board.dat", QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+  EXPECT_EQ(ProgramDataFile("probe", "BOARD.DAT", installed), own);
+  EXPECT_EQ(read(own), "installed");
+  EXPECT_TRUE(QFileInfo(own).permissions() & QFile::WriteOwner);
+  // Once the user's copy holds the user's own changes, it is kept.
+  write(own, "mine");
+  EXPECT_EQ(ProgramDataFile("probe", "BOARD.DAT", installed), own);
+  EXPECT_EQ(read(own), "mine");
+  EXPECT_EQ(read(installed + "/board.dat"), "installed");
+
+  // Nothing installed: the user's file, not made (the program starts without it).
+  QDir(UserDataFolder() + "/probe").removeRecursively();
+  EXPECT_EQ(ProgramDataFile("probe", "OTHER.DAT", installed), UserDataFolder() + "/probe/OTHER.DAT");
+  EXPECT_FALSE(QFileInfo::exists(UserDataFolder() + "/probe/OTHER.DAT"));
+  SetFolderWritableCheck(nullptr);
+
+  // The real check asks the file system.
+  EXPECT_EQ(ProgramDataFile("probe", "x.dat", installed), installed + "/x.dat");
+}

@@ -125,3 +125,31 @@ TEST(TextFile, LinesReadWithEitherLineEndAndWrittenWithCrLf) {
   EXPECT_EQ(ReadTextLines(dir + "/Sub/New.Txt"), QStringList({"z"}));
   EXPECT_FALSE(QFileInfo::exists(dir + "/SUB"));
 }
+
+// Files saved from an editor in UTF-8 are read as UTF-8; CP950 files stay CP950.
+TEST(TextFile, Utf8OrCp950TakesTheCodeTheBytesAreValidIn) {
+  const struct {
+    QByteArray bytes;
+    QString text;
+    bool utf8;
+  } cases[] = {
+      {QString("龍門,1").toUtf8(), "龍門,1", true},
+      {"\xEF\xBB\xBF" + QString("高級").toUtf8(), "高級", true},
+      {EncodeCp950("龍門,1"), "龍門,1", false},
+      {EncodeCp950("高級"), "高級", false},
+      {"plain", "plain", true},
+  };
+  for (const auto &c : cases) {
+    bool utf8 = !c.utf8;
+    EXPECT_EQ(DecodeUtf8OrCp950(c.bytes, &utf8), c.text) << c.bytes.toHex().toStdString();
+    EXPECT_EQ(utf8, c.utf8) << c.bytes.toHex().toStdString();
+  }
+  const QString path = test::NewTempFolder("utf8") + "/levels.txt";
+  ASSERT_TRUE(WriteTextLinesUtf8(path, {"龍門", "虎穴"}));
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), QString("龍門\r\n虎穴\r\n").toUtf8());
+  bool ok = false, utf8 = false;
+  EXPECT_EQ(ReadTextLinesUtf8OrCp950(path, &ok, &utf8), (QStringList{"龍門", "虎穴"}));
+  EXPECT_TRUE(ok && utf8);
+}

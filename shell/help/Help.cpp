@@ -11,7 +11,6 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
-#include <QStringDecoder>
 #include <QTextDocument>
 
 namespace edu {
@@ -33,13 +32,7 @@ QString ReadFileText(const QString &path, bool *ok) {
 }
 } // namespace
 
-QString DecodeHelpText(const QByteArray &bytes) {
-  if (bytes.startsWith("\xEF\xBB\xBF")) return QString::fromUtf8(bytes.mid(3));
-  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-  const QString text = utf8.decode(bytes);
-  if (!utf8.hasError()) return text;
-  return DecodeCp950(bytes);
-}
+QString DecodeHelpText(const QByteArray &bytes) { return DecodeUtf8OrCp950(bytes); }
 
 bool IsHtmlHelp(const QString &path, const QString &text) {
   const QString suffix = QFileInfo(path).suffix().toLower();

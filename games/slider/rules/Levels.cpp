@@ -1,5 +1,6 @@
 #include "games/slider/rules/Levels.h"
 #include "platform/TextFile.h"
+#include <algorithm>
 
 namespace slider {
 
@@ -17,15 +18,19 @@ QString BuiltinLevelLine(int n) {
 }
 
 void LevelData::ReadLevelFile(const QString &path) {
-  bool ok = false;
-  const QStringList lines = edu::ReadTextLines(path, &ok);
+  bool ok = false, utf8 = false;
+  const QStringList lines = edu::ReadTextLinesUtf8OrCp950(path, &ok, &utf8);
   CustomLevels = ok ? lines : QStringList();
+  // A file of plain ASCII reads alike in both codes and stays CP950.
+  LevelFileUtf8 = ok && utf8 && std::any_of(lines.cbegin(), lines.cend(), [](const QString &l) {
+                    return std::any_of(l.cbegin(), l.cend(), [](QChar ch) { return ch.unicode() >= 0x80; });
+                  });
   // The count is 16-bit.
   while (CustomLevels.size() > 32767) CustomLevels.removeLast();
 }
 
 bool LevelData::WriteLevelFile(const QString &path) const {
-  return edu::WriteTextLines(path, CustomLevels);
+  return LevelFileUtf8 ? edu::WriteTextLinesUtf8(path, CustomLevels) : edu::WriteTextLines(path, CustomLevels);
 }
 
 QString LevelData::BuildLevelLine() const {

@@ -26,9 +26,14 @@ public:
 
   int16_t CustomCount() const { return static_cast<int16_t>(CustomLevels.size()); }
 
-  // Fills the custom-level list from the file; a missing file gives an empty list.
+  // The custom-level file was read as UTF-8 (edited in a UTF-8 editor); it is written back so.
+  bool LevelFileUtf8 = false;
+
+  // Fills the custom-level list from the file, CP950 or, where the file is valid UTF-8, UTF-8;
+  // a missing file gives an empty list.
   void ReadLevelFile(const QString &path);
-  // Replaces the file with the custom levels, one per line. False when it cannot be written.
+  // Replaces the file with the custom levels, one per line, in the code it was read in.
+  // False when it cannot be written.
   bool WriteLevelFile(const QString &path) const;
   // The level line of PassName and PieceCell, present pieces in increasing piece number.
   QString BuildLevelLine() const;

@@ -134,6 +134,16 @@ protected:
     onDialog = nullptr;
   }
 
+  // Places the pieces of the designer's defaults so that the design is complete.
+  void PlaceDefaultDesign() {
+    auto place = [&](int p, int c, int r) { DragTo(window->PieceControl(p), 444 + c * 900, 1512 + r * 900); };
+    place(0, 1, 0);
+    place(5, 1, 2);
+    place(4, 3, 0);
+    const int soldiers[10][2] = {{0, 0}, {0, 1}, {0, 2}, {0, 3}, {3, 2}, {3, 3}, {1, 3}, {2, 3}, {0, 4}, {3, 4}};
+    for (int i = 0; i < 10; ++i) place(9 + i, soldiers[i][0], soldiers[i][1]);
+  }
+
   // A place of a control in the window's picture.
   QPoint At(const QWidget *w, QPoint p) const { return w->mapTo(window.get(), p); }
   QRect Area(const QWidget *w) const { return QRect(At(w, QPoint(0, 0)), w->size()); }
@@ -523,6 +533,60 @@ TEST_F(SliderTools, LeavingAnIncompleteDesignAsksFirst) {
   EXPECT_EQ(window->shuai->geometry(), CellRect(1, 0, 2, 2));
   EXPECT_TRUE(window->Jian[2]->isVisible());
   EXPECT_TRUE(QFileInfo(window->levelFile).size() <= 0);   // nothing stored
+}
+
+// The custom levels of an installed tree that cannot be written: the program reads and writes
+// the user's own copy, which starts from the installed file; a file saved in UTF-8 is read and
+// kept in UTF-8.
+TEST_F(SliderTools, CustomLevelsOfAReadOnlyInstallLiveInTheUsersCopy) {
+  const QString installed = edu::test::NewTempFolder("installed");
+  const QByteArray utf8Line = ("龍門," + BuiltinLevelLine(-1).section(',', 1)).toUtf8();
+  const QByteArray cp950Line = edu::EncodeCp950("虎穴," + BuiltinLevelLine(-2).section(',', 1));
+  for (const QByteArray &line : {utf8Line, cp950Line}) {
+    SCOPED_TRACE(line == utf8Line ? "UTF-8" : "CP950");
+    QFile f(installed + "/KPZ.INI");
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(line + "\r\n");
+    f.close();
+    QDir(edu::UserDataFolder() + "/slider").removeRecursively();
+    edu::SetFolderWritableCheck([&](const QString &f) { return QDir::cleanPath(f) != QDir::cleanPath(installed); });
+
+    // The program starts on the user's copy of the installed levels.
+    window = std::make_unique<GameWindow>();
+    window->levelFile = edu::ProgramDataFile("slider", "KPZ.INI", installed);
+    const QString own = edu::UserDataFolder() + "/slider/KPZ.INI";
+    EXPECT_EQ(window->levelFile, own);
+    window->Load();
+    QString listed;
+    onDialog = [&](QDialog *d) {
+      if (auto *option = qobject_cast<OptionWindow *>(d)) listed = option->lstName->item(0)->text();
+      d->reject();
+    };
+    Click(3);
+    EXPECT_EQ(listed, line == utf8Line ? "龍門" : "虎穴");
+
+    // A design is stored there; the installed file stays as it was.
+    EnterDefaultDesign();
+    PlaceDefaultDesign();
+    ASSERT_TRUE(window->IsDesignComplete());
+    messages.clear();
+    Click(7);
+    EXPECT_TRUE(messages.empty());
+    QFile mine(own);
+    ASSERT_TRUE(mine.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = mine.readAll().split('\n');
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_EQ(lines[0], line + "\r");   // the installed level, its name unchanged
+    // The new design in the file's own code.
+    EXPECT_TRUE(lines[1].startsWith(line == utf8Line ? QByteArray("自訂1,") : edu::EncodeCp950("自訂1,")));
+    EXPECT_EQ(edu::ReadTextLinesUtf8OrCp950(own).value(1).section(',', 0, 0), "自訂1");
+    QFile orig(installed + "/KPZ.INI");
+    ASSERT_TRUE(orig.open(QIODevice::ReadOnly));
+    EXPECT_EQ(orig.readAll(), line + "\r\n");
+    reply = edu::MsgResult::Yes;
+    Click(11);
+  }
+  edu::SetFolderWritableCheck(nullptr);
 }
 
 TEST_F(SliderTools, AnOldLevelIsRearrangedAndStoredInItsPlace) {
