@@ -35,4 +35,8 @@ QString FileInFolder(const QString &folder, const QString &fileName) {
   return ResolveCase(f + QLatin1Char('/') + name);
 }
 
+QString ShareFile(ShareSection section, const QString &fileName) {
+  return FileInFolder(ShareFolder(section), fileName);
+}
+
 } // namespace edu

@@ -59,4 +59,8 @@ QString DocFolder();   // beside the running program
 // (ResolveCase). An empty folder is the root folder, as the old programs joined it ("\win2.wav").
 QString FileInFolder(const QString &folder, const QString &fileName);
 
+// A file of a shared folder as the programs read it at the moment of the call:
+// FileInFolder(ShareFolder(section), fileName), e.g. ShareFile(ShareSection::Wav, "p1234.Wav").
+QString ShareFile(ShareSection section, const QString &fileName);
+
 } // namespace edu

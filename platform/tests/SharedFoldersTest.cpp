@@ -39,6 +39,14 @@ TEST(SharedFolders, EachSectionDefaultsToItsSubfolderOfTheShareBesideTheProgram)
   EXPECT_EQ(DocFolder(), QDir::cleanPath(AppPath() + "/../_doc"));
 }
 
+// The defaults name the folders the build lays out beside the programs.
+TEST(SharedFolders, DefaultsAreTheFoldersOfTheBuiltSuite) {
+  const QString program = test::SuiteDir() + "/codebreak";
+  for (const ShareFolderEntry &e : ShareFolderTable)
+    EXPECT_TRUE(QFileInfo(ShareFolderDefault(e.section, program)).isDir()) << e.name;
+  EXPECT_TRUE(QFileInfo(DocFolder(program)).isDir());
+}
+
 TEST(SharedFolders, StoredFolderWinsInAnyLetterCaseAndIsReadAtEveryCall) {
   test::ClearSettings();
   EXPECT_EQ(ShareFolder(ShareSection::Maze), ShareFolderDefault(ShareSection::Maze, AppPath()));
@@ -48,6 +56,8 @@ TEST(SharedFolders, StoredFolderWinsInAnyLetterCaseAndIsReadAtEveryCall) {
   ASSERT_TRUE(SaveSetting("_Share", "Maze", "Path", ""));
   EXPECT_EQ(ShareFolder(ShareSection::Maze), "");                          // an empty row stays empty
   EXPECT_EQ(ShareFolder(ShareSection::Wave), ShareFolderDefault(ShareSection::Wave, AppPath()));
+  ASSERT_TRUE(SaveSetting("_Share", "Wav", "Path", "/voices/"));
+  EXPECT_EQ(ShareFile(ShareSection::Wav, "p1234.Wav"), "/voices/p1234.Wav");
   test::ClearSettings();
 }
 

@@ -17,7 +17,7 @@ void Play(const QString &fileName) {
 } // namespace
 
 // Read at every call, so a change made by the folder tool takes effect at the next sound.
-QString SoundFile(const QString &fileName) { return FileInFolder(ShareFolder(ShareSection::Wave), fileName); }
+QString SoundFile(const QString &fileName) { return ShareFile(ShareSection::Wave, fileName); }
 
 void PlayWin(int n) { Play(QStringLiteral("win%1.wav").arg(n)); }
 void PlayFail(int n) { Play(QStringLiteral("fail%1.wav").arg(n)); }
