@@ -1,5 +1,9 @@
 #include "platform/Clock.h"
+#include "platform/TestClock.h"
+#include <QApplication>
+#include <QEvent>
 #include <QThread>
+#include <QWidget>
 #include <atomic>
 #include <cmath>
 
@@ -34,7 +38,28 @@ const Clock &ProgramClock() {
 
 void SetProgramClock(const Clock *clock) { g_clock.store(clock); }
 
+void FlushPaints() {
+  if (!qobject_cast<QApplication *>(QCoreApplication::instance())) return;
+  static bool flushing = false;   // a paint handler that pauses does not paint again inside
+  if (flushing) return;
+  flushing = true;
+  // An update request makes a window paint its dirty region into its backing store and show
+  // it; a window with nothing dirty does nothing. Other pending events stay in the queue.
+  for (QWidget *w : QApplication::topLevelWidgets()) {
+    if (!w->isVisible() || w->isMinimized()) continue;
+    QEvent request(QEvent::UpdateRequest);
+    QCoreApplication::sendEvent(w, &request);
+  }
+  flushing = false;
+}
+
 void WaitTicks(int n) {
+  if (n <= 0) return;
+  FlushPaints();
+  if (TestClock *test = TestClock::active()) {
+    test->waitTicks(n);
+    return;
+  }
   const Clock &clock = ProgramClock();
   for (int i = 0; i < n; ++i) {
     const float start = clock.Timer();

@@ -32,7 +32,15 @@ private:
 const Clock &ProgramClock();
 void SetProgramClock(const Clock *clock);   // nullptr restores the system clock
 
-// Busy-waits n ticks of the program clock: n times, loops until Timer() changes.
+// Busy-waits n ticks of the program clock: n times, loops until Timer() changes. No event is
+// handled meanwhile, but what the windows were asked to repaint is drawn first (FlushPaints),
+// so a change made just before the pause shows during it. n of 0 or less returns at once.
+// Under a TestClock the pause takes no real time (see TestClock.h).
 void WaitTicks(int n);
+
+// Draws at once every pending repaint of the program's windows, and nothing else: no input,
+// timer or other event is handled. Called before every pause that blocks the program (the tick
+// wait, a sound effect that plays to its end), so what was drawn before it is seen during it.
+void FlushPaints();
 
 } // namespace edu

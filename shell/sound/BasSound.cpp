@@ -1,4 +1,5 @@
 #include "shell/sound/BasSound.h"
+#include "platform/Clock.h"
 #include "platform/Paths.h"
 #include "platform/SharedFolders.h"
 #include "platform/audio/WavePlayer.h"
@@ -11,6 +12,7 @@ namespace {
 
 void Play(const QString &fileName) {
   if (NoSound) return;
+  FlushPaints();   // what the game drew before the sound shows while it plays
   WaveOutput().playSync(SoundFile(fileName));
 }
 

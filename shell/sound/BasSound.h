@@ -1,7 +1,8 @@
 #pragma once
 // Sound effects: one small player per sound of the shared sound-effects folder, and the mute.
 // Every player reads the folder setting at each call and plays its file synchronously: the call
-// returns when the sound has ended. A missing folder or file, or a file that is not a wave,
+// returns when the sound has ended. What the windows were asked to repaint is drawn before the
+// sound starts, so the move that the sound marks is seen while it plays. A missing folder or file, or a file that is not a wave,
 // plays nothing and returns at once; the game goes on.
 #include <QString>
 

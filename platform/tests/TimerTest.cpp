@@ -1,0 +1,334 @@
+// Game timers on the test clock, the tick wait, waits that run events, and the paints drawn
+// before a pause.
+#include "platform/Clock.h"
+#include "platform/GameTimer.h"
+#include "platform/TestClock.h"
+#include <QApplication>
+#include <QPainter>
+#include <QPointer>
+#include <QScreen>
+#include <QTest>
+#include <QWidget>
+#include <gtest/gtest.h>
+#include <memory>
+#include <vector>
+
+using namespace edu;
+
+namespace {
+
+// The virtual times (ms) at which a timer ticked.
+struct TickLog {
+  std::vector<int64_t> at;
+  void watch(GameTimer &t, const TestClock &clock) {
+    QObject::connect(&t, &GameTimer::Timer, &t, [this, &clock] { at.push_back(clock.elapsedMs()); });
+  }
+};
+
+using Ticks = std::vector<int64_t>;
+
+TEST(GameTimer, TicksOncePerPeriodOnTheTestClock) {
+  TestClock clock;
+  GameTimer t(250, true, nullptr);
+  TickLog log;
+  log.watch(t, clock);
+  clock.advance(999);
+  EXPECT_EQ(log.at, (Ticks{250, 500, 750}));
+  clock.advance(1);
+  EXPECT_EQ(log.at, (Ticks{250, 500, 750, 1000}));
+  EXPECT_EQ(clock.elapsedMs(), 1000);
+  // A new control: enabled, interval 0, no ticks.
+  GameTimer fresh;
+  EXPECT_TRUE(fresh.Enabled());
+  EXPECT_EQ(fresh.Interval(), 0);
+  EXPECT_FALSE(fresh.ticking());
+}
+
+// What the old timer control did when its properties were set, step by step.
+TEST(GameTimer, EnabledAndIntervalAsTheOldControl) {
+  struct Case {
+    const char *what;
+    std::function<void(GameTimer &, TestClock &)> run;
+    Ticks expected;
+  };
+  const std::vector<Case> cases = {
+      {"interval 0 stops and keeps Enabled; a new interval starts a full period",
+       [](GameTimer &t, TestClock &c) {
+         c.advance(150);
+         t.setInterval(0);
+         EXPECT_TRUE(t.Enabled());
+         c.advance(500);
+         t.setInterval(100);
+         c.advance(250);
+       },
+       {100, 750, 850}},
+      {"switching off and on again starts a full period",
+       [](GameTimer &t, TestClock &c) {
+         c.advance(180);
+         t.setEnabled(false);
+         t.setEnabled(true);
+         c.advance(150);
+       },
+       {100, 280}},
+      {"switching on while on changes nothing",
+       [](GameTimer &t, TestClock &c) {
+         c.advance(150);
+         t.setEnabled(true);
+         c.advance(50);
+       },
+       {100, 200}},
+      {"a new interval while on starts its period anew",
+       [](GameTimer &t, TestClock &c) {
+         c.advance(150);
+         t.setInterval(300);
+         c.advance(700);
+       },
+       {100, 450, 750}},
+      {"a handler that switches its timer off ticks once",
+       [](GameTimer &t, TestClock &c) {
+         QObject::connect(&t, &GameTimer::Timer, &t, [&t] { t.setEnabled(false); });
+         c.advance(1000);
+       },
+       {100}},
+      {"a handler that lengthens the period counts it from its tick",
+       [](GameTimer &t, TestClock &c) {
+         QObject::connect(&t, &GameTimer::Timer, &t, [&t] { t.setInterval(300); });
+         c.advance(800);
+       },
+       {100, 400, 700}},
+      {"a negative interval is 0",
+       [](GameTimer &t, TestClock &c) {
+         t.setInterval(-5);
+         EXPECT_EQ(t.Interval(), 0);
+         c.advance(1000);
+       },
+       {}},
+  };
+  for (const Case &k : cases) {
+    TestClock clock;
+    GameTimer t(100, true, nullptr);
+    TickLog log;
+    log.watch(t, clock);
+    k.run(t, clock);
+    EXPECT_EQ(log.at, k.expected) << k.what;
+  }
+}
+
+TEST(GameTimer, TimersTickInTimeOrderAndMoveOntoAndOffTheTestClock) {
+  GameTimer early(100, true, nullptr), late(150, true, nullptr);   // made on the wall clock
+  QStringList order;
+  QObject::connect(&early, &GameTimer::Timer, [&] { order << "a"; });
+  QObject::connect(&late, &GameTimer::Timer, [&] { order << "b"; });
+  {
+    TestClock clock;
+    clock.advance(450);
+    // 100 a, 150 b, 200 a, 300 a and b (the older first), 400 a, 450 b.
+    EXPECT_EQ(order.join(""), "abaabab");
+    // A timer that a tick starts ticks on the same clock.
+    QObject scope;
+    GameTimer *started = nullptr;
+    int startedTicks = 0;
+    QObject::connect(&early, &GameTimer::Timer, &scope, [&] {
+      if (started) return;
+      started = new GameTimer(10, true, &scope);
+      QObject::connect(started, &GameTimer::Timer, &scope, [&] { ++startedTicks; });
+    });
+    clock.advance(50);   // 500: early starts one due at 510
+    ASSERT_NE(started, nullptr);
+    EXPECT_EQ(startedTicks, 0);
+    clock.advance(40);
+    EXPECT_EQ(startedTicks, 4);
+  }
+  // Back on the wall clock the timers keep their settings and nothing ticks at once.
+  EXPECT_TRUE(early.ticking());
+  EXPECT_TRUE(late.ticking());
+  order.clear();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(order.isEmpty());
+}
+
+TEST(GameTimer, ATimerDestroyedByItsOwnTickLeavesTheClockRunning) {
+  TestClock clock;
+  auto *doomed = new GameTimer(100, true, nullptr);
+  GameTimer other(70, true, nullptr);
+  int otherTicks = 0;
+  QObject::connect(doomed, &GameTimer::Timer, doomed, [doomed] { delete doomed; });
+  QObject::connect(&other, &GameTimer::Timer, [&] { ++otherTicks; });
+  clock.advance(700);
+  EXPECT_EQ(otherTicks, 10);
+}
+
+TEST(TestClock, WaitTicksMovesTimeWithoutTicksAndTheOverdueTimerTicksOnce) {
+  TestClock clock(QDateTime(QDate(2001, 2, 3), QTime(10, 0)));
+  EXPECT_EQ(clock.Timer(), 36000.0f);
+  EXPECT_EQ(clock.Now(), QDateTime(QDate(2001, 2, 3), QTime(10, 0)));
+  GameTimer t(50, true, nullptr);
+  TickLog log;
+  log.watch(t, clock);
+  std::vector<int> waits;
+  clock.onWaitTicks = [&](int n) { waits.push_back(n); };
+
+  WaitTicks(64);   // a second: no event is handled meanwhile
+  EXPECT_EQ(clock.elapsedMs(), 1000);
+  EXPECT_EQ(clock.Timer(), 36001.0f);
+  EXPECT_TRUE(log.at.empty());
+  clock.advance(0);   // the overdue timer ticks once, now, and keeps its period from here
+  EXPECT_EQ(log.at, (Ticks{1000}));
+  clock.advance(100);
+  EXPECT_EQ(log.at, (Ticks{1000, 1050, 1100}));
+
+  // A wait ends on the n-th change of the clock's value from where it began.
+  clock.advance(5);   // 1105 ms: in the 71st 64th of a second
+  WaitTicks(2);
+  EXPECT_EQ(clock.elapsedUs(), 72 * 15625);
+  WaitTicks(0);
+  WaitTicks(-1);
+  EXPECT_EQ(clock.elapsedUs(), 72 * 15625);
+  EXPECT_EQ(waits, (std::vector<int>{64, 2}));
+  EXPECT_EQ(&ProgramClock(), &clock);
+}
+
+TEST(TestClock, InstallsItselfForItsScope) {
+  const Clock *before = &ProgramClock();
+  EXPECT_EQ(TestClock::active(), nullptr);
+  {
+    TestClock clock;
+    EXPECT_EQ(TestClock::active(), &clock);
+    // A fake clock set on top of it takes over the tick wait.
+    FakeClock fake;
+    fake.setAutoStep(Clock::Resolution);
+    SetProgramClock(&fake);
+    EXPECT_EQ(TestClock::active(), nullptr);
+    WaitTicks(3);
+    EXPECT_EQ(clock.elapsedMs(), 0);
+    SetProgramClock(&clock);
+  }
+  EXPECT_EQ(TestClock::active(), nullptr);
+  EXPECT_EQ(&ProgramClock(), before);
+}
+
+// ---- Waits that run events
+
+TEST(Delay, RunsTimersAndEventsForItsLength) {
+  TestClock clock;
+  GameTimer t(50, true, nullptr);
+  TickLog log;
+  log.watch(t, clock);
+  bool queued = false;
+  QMetaObject::invokeMethod(qApp, [&] { queued = true; }, Qt::QueuedConnection);
+  EXPECT_TRUE(Delay(200));
+  EXPECT_EQ(clock.elapsedMs(), 200);
+  EXPECT_EQ(log.at, (Ticks{50, 100, 150, 200}));
+  EXPECT_TRUE(queued);
+  // No length: the pending events only.
+  EXPECT_TRUE(Delay(0));
+  EXPECT_TRUE(Delay(-10));
+  EXPECT_EQ(clock.elapsedMs(), 200);
+}
+
+TEST(Delay, EndsWhenItsWindowGoesAway) {
+  struct Case {
+    const char *what;
+    bool destroy;
+  };
+  for (const Case &k : {Case{"closed", false}, Case{"destroyed", true}}) {
+    TestClock clock;
+    auto *window = new QWidget;
+    window->show();
+    GameTimer closer(300, true, nullptr);
+    QObject::connect(&closer, &GameTimer::Timer, [&] {
+      closer.setEnabled(false);
+      if (k.destroy) delete window;
+      else window->close();
+    });
+    const QPointer<QWidget> guard(window);
+    EXPECT_FALSE(Delay(5000, window)) << k.what;
+    EXPECT_EQ(clock.elapsedMs(), 300) << k.what;
+    EXPECT_EQ(guard.isNull(), k.destroy) << k.what;
+    delete guard.data();
+  }
+  // A window that was never shown is no guard.
+  TestClock clock;
+  QWidget hidden;
+  EXPECT_TRUE(Delay(100, &hidden));
+}
+
+TEST(RunEventsUntil, OnTheTestClockAndOnTheWallClock) {
+  {
+    TestClock clock;
+    int n = 0;
+    GameTimer t(40, true, nullptr);
+    QObject::connect(&t, &GameTimer::Timer, [&] { ++n; });
+    EXPECT_TRUE(RunEventsUntil([&] { return n == 5; }));
+    EXPECT_EQ(clock.elapsedMs(), 200);
+    EXPECT_TRUE(RunEventsUntil([] { return true; }));
+    EXPECT_EQ(clock.elapsedMs(), 200);
+  }
+  // On the wall clock the condition is looked at after the events at hand; nothing here
+  // depends on time passing.
+  bool flag = false;
+  QMetaObject::invokeMethod(qApp, [&] { QMetaObject::invokeMethod(qApp, [&] { flag = true; }, Qt::QueuedConnection); },
+                            Qt::QueuedConnection);
+  EXPECT_TRUE(RunEventsUntil([&] { return flag; }));
+  QWidget window;
+  window.show();
+  QMetaObject::invokeMethod(&window, [&] { window.close(); }, Qt::QueuedConnection);
+  EXPECT_FALSE(RunEventsUntil([] { return false; }, &window));
+}
+
+// ---- Paints before a pause
+
+// A window whose inner box shows one colour.
+class ColourBox : public QWidget {
+public:
+  QColor colour = Qt::green;
+  int paints = 0;
+
+protected:
+  void paintEvent(QPaintEvent *) override {
+    ++paints;
+    QPainter(this).fillRect(rect(), colour);
+  }
+};
+
+// The window as the screen shows it: what has been painted into its backing store.
+QColor Shown(QWidget *window, QPoint at) {
+  const QImage img = window->screen()->grabWindow(window->winId()).toImage();
+  return img.pixelColor(at);
+}
+
+TEST(FlushPaints, AChangeMadeBeforeAPauseIsSeenDuringIt) {
+  QWidget window;
+  window.resize(200, 100);
+  auto *box = new ColourBox;
+  box->setParent(&window);
+  box->setGeometry(50, 25, 100, 50);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  QCoreApplication::processEvents();
+  ASSERT_EQ(Shown(&window, QPoint(100, 50)), QColor(Qt::green));
+
+  // Drawn, but not yet on the screen: the repaint waits for the event loop.
+  box->colour = Qt::red;
+  box->update();
+  ASSERT_EQ(Shown(&window, QPoint(100, 50)), QColor(Qt::green));
+
+  TestClock clock;
+  QColor during;
+  clock.onWaitTicks = [&](int) { during = Shown(&window, QPoint(100, 50)); };
+  bool queued = false;
+  QMetaObject::invokeMethod(qApp, [&] { queued = true; }, Qt::QueuedConnection);
+  WaitTicks(10);
+  EXPECT_EQ(during, QColor(Qt::red));
+  EXPECT_FALSE(queued);   // paints only: no other event ran in the pause
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(queued);
+
+  // Nothing pending: a pause paints nothing again.
+  const int paints = box->paints;
+  WaitTicks(1);
+  FlushPaints();
+  EXPECT_EQ(box->paints, paints);
+}
+
+} // namespace
