@@ -3,6 +3,7 @@
 #include "games/codebreak/GameMain.h"
 #include "platform/App.h"
 #include "platform/Clock.h"
+#include "platform/GameTimer.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/DragDrop.h"
@@ -19,7 +20,6 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QScrollBar>
-#include <QTimer>
 #include <algorithm>
 #include <cmath>
 
@@ -135,10 +135,8 @@ void frmMain::createControls() {
   picRule->hide();
   connect(picRule, &edu::PictureBox::clicked, this, [this] { endRule(); });
 
-  tmrRule = new QTimer(this);
-  tmrRule->setInterval(3000);
-  tmrRule->setSingleShot(true);
-  connect(tmrRule, &QTimer::timeout, this, [this] { endRule(); });
+  tmrRule = new edu::GameTimer(3000, false, this);
+  connect(tmrRule, &edu::GameTimer::Timer, this, [this] { endRule(); });
 
   lstRecord = new QListWidget(this);
   lstRecord->hide();
@@ -272,7 +270,7 @@ void frmMain::ShowRule() {
   const int n = std::clamp<int>(AnsCount, 1, m);
 
   // No drop is taken and "反悔" does nothing until the rule display ends.
-  tmrRule->stop();
+  tmrRule->setEnabled(false);
   game_ = CodeGame();
   for (auto *img : imgNum) img->hide();
   for (int i = 1; i < 10; ++i) {
@@ -314,11 +312,11 @@ void frmMain::ShowRule() {
 
   picRule->show();
   picRule->raise();
-  tmrRule->start();
+  tmrRule->setEnabled(true);
 }
 
 void frmMain::endRule() {
-  tmrRule->stop();
+  tmrRule->setEnabled(false);
   if (picRule->isHidden()) return;
   picRule->hide();
   GameRun();
@@ -415,7 +413,6 @@ void frmMain::dropOnCell(int index, QWidget *source) {
   if (result == CodeGame::DropResult::Laid) return;
 
   // The row is full: the symbol shows while the sound plays, then the counts.
-  picBoard[size_t(index)]->repaint();
   edu::PlayMoveTo();
   const int row = int(game_.records().size()) - 1;
   const int line = row - v;
@@ -429,8 +426,7 @@ void frmMain::dropOnCell(int index, QWidget *source) {
     lblMsg->setText(QStringLiteral("恭喜你,答對了"));
     edu::SavePlayLog(answerText_, edu::ListBoxItems(*lstRecord), 1);
     edu::Music().StopMusic();
-    repaint();   // the counts and the message show while the sound plays
-    edu::PlayWin(3);
+    edu::PlayWin(3);   // the counts and the message show while it plays
     return;
   }
   AddRow(game_.rowCount() - 1);
@@ -441,7 +437,6 @@ void frmMain::dropOnCell(int index, QWidget *source) {
     edu::SavePlayLog(answerText_, edu::ListBoxItems(*lstRecord), 2);
     edu::Music().StopMusic();
     paintCell(index);
-    repaint();
     edu::PlayFail(2);
   }
   paintCell(index);
@@ -496,7 +491,7 @@ bool frmMain::eventFilter(QObject *watched, QEvent *event) {
 
 void frmMain::closeEvent(QCloseEvent *e) {
   edu::CancelDrag();
-  tmrRule->stop();
+  tmrRule->setEnabled(false);
   edu::UnloadAllForms();
   e->accept();
 }

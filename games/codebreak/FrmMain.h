@@ -17,11 +17,11 @@
 class QLabel;
 class QListWidget;
 class QScrollBar;
-class QTimer;
 
 namespace edu {
 class ImageControl;
 class PictureBox;
+class GameTimer;
 class Random;
 } // namespace edu
 
@@ -82,7 +82,7 @@ public:
   std::array<edu::ImageControl *, 10> imgNum{};
   QLabel *lblMsg = nullptr;
   edu::PictureBox *picRule = nullptr;
-  QTimer *tmrRule = nullptr;
+  edu::GameTimer *tmrRule = nullptr;
   QListWidget *lstRecord = nullptr;
 
 protected:

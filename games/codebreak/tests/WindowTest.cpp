@@ -9,7 +9,9 @@
 #include "platform/DragDrop.h"
 #include "platform/Paths.h"
 #include "platform/Random.h"
+#include "platform/GameTimer.h"
 #include "platform/Settings.h"
+#include "platform/TestClock.h"
 #include "platform/TextFile.h"
 #include "platform/testing/GameWindowKit.h"
 #include "shell/reg/Reg.h"
@@ -31,12 +33,14 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
+#include <map>
 
 using namespace codebreak;
 
@@ -124,8 +128,14 @@ protected:
   // A place of a control in the window's picture.
   QPoint At(const QWidget *w, QPoint p) const { return w->mapTo(window.get(), p); }
   QRect Area(const QWidget *w) const { return QRect(At(w, QPoint(0, 0)), w->size()); }
+  // A control as the screen shows it: what has been painted into the window so far.
+  QImage Shown(const QWidget *part) const {
+    return window->screen()->grabWindow(window->winId()).toImage().copy(Area(part));
+  }
 
   edu::Random random;
+  // Timers and pauses run on virtual time (play logs keep the day's date in their names).
+  edu::TestClock clock{QDateTime::currentDateTime()};
 };
 
 TEST_F(CodeBreakWindow, LoadStartsTheBeginnerGameWithItsRuleDisplay) {
@@ -136,8 +146,8 @@ TEST_F(CodeBreakWindow, LoadStartsTheBeginnerGameWithItsRuleDisplay) {
   EXPECT_GT(window->imgCtrl().at(6)->designGeometry().left(), window->imgCtrl().at(5)->designGeometry().left());
   EXPECT_EQ(window->imgCtrl().at(6)->designGeometry().top(), window->imgCtrl().at(0)->designGeometry().top());
   EXPECT_TRUE(window->picRule->isVisible());
-  EXPECT_TRUE(window->tmrRule->isActive());
-  EXPECT_EQ(window->tmrRule->interval(), 3000);
+  EXPECT_TRUE(window->tmrRule->Enabled());
+  EXPECT_EQ(window->tmrRule->Interval(), 3000);
   EXPECT_EQ(Msg(), "請按確定開始遊戲");
   EXPECT_TRUE(window->GameEnded());
   EXPECT_TRUE(edu::Music().loopTimerActive());   // a song plays
@@ -145,8 +155,11 @@ TEST_F(CodeBreakWindow, LoadStartsTheBeginnerGameWithItsRuleDisplay) {
   for (int s = 0; s < 10; ++s) EXPECT_EQ(window->imgNum[size_t(s)]->isVisible(), s < 4) << s;
   EXPECT_LT(window->imgNum[0]->x(), window->imgNum[1]->x());
   // The timer ends the rule display after three seconds.
-  EXPECT_TRUE(QTest::qWaitFor([&] { return window->picRule->isHidden(); }, 4000));
+  clock.advance(2999);
+  EXPECT_TRUE(window->picRule->isVisible());
+  clock.advance(1);
   EXPECT_FALSE(window->picRule->isVisible());
+  EXPECT_FALSE(window->tmrRule->Enabled());
   EXPECT_EQ(Msg(), "請進行第 1 次猜謎");
   EXPECT_FALSE(window->GameEnded());
 }
@@ -213,6 +226,32 @@ TEST_F(CodeBreakWindow, ARowRepeatingOneSymbolCountsEachCell) {
   EXPECT_FALSE(edu::Music().loopTimerActive());   // the music stopped
   EXPECT_EQ(NewestLog().mid(1), QStringList({"4,7,2,0,3,1", "2,2,2,2,1,3", "2,0,3,1,4,0", " 1"}));
   EXPECT_EQ(NewestLog().value(0), "-1,-1,-1,-1");
+}
+
+TEST_F(CodeBreakWindow, WhatADropChangesIsOnTheScreenWhileItsSoundPlays) {
+  StartWithCode(0, {2, 0, 3, 1});
+  EndRule();
+  QApplication::processEvents();
+  const QImage emptyCell = Shown(window->picBoard[3]);
+  const QImage emptyCount = Shown(window->lblA[0]);
+  const QImage emptyMsg = Shown(window->lblMsg);
+  std::map<QString, std::vector<QImage>> during;   // by sound: the last cell, the count, the message
+  sounds.whilePlaying = [&] {
+    during[sounds.played.last()] = {Shown(window->picBoard[3]), Shown(window->lblA[0]), Shown(window->lblMsg)};
+  };
+  LayRow({2, 0, 3, 1});
+  ASSERT_EQ(sounds.played, QStringList({"MoveTo.wav", "win3.wav"}));
+  QApplication::processEvents();
+  const QImage cell = Shown(window->picBoard[3]), count = Shown(window->lblA[0]), msg = Shown(window->lblMsg);
+  ASSERT_NE(cell, emptyCell);
+  ASSERT_NE(count, emptyCount);
+  ASSERT_NE(msg, emptyMsg);
+  // The symbol that filled the row shows while the row's sound plays; the counts and the
+  // message while the win sound plays.
+  EXPECT_EQ(during["MoveTo.wav"][0], cell);
+  EXPECT_EQ(during["win3.wav"][0], cell);
+  EXPECT_EQ(during["win3.wav"][1], count);
+  EXPECT_EQ(during["win3.wav"][2], msg);
 }
 
 TEST_F(CodeBreakWindow, TheLimitFifteenGivesFourteenGuesses) {
