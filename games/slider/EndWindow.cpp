@@ -1,12 +1,12 @@
 #include "games/slider/EndWindow.h"
 #include "platform/Design.h"
 #include "platform/Fonts.h"
+#include "platform/GameTimer.h"
 #include "resources/slider/SliderPictures.h"
 #include <QEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QTimer>
 
 namespace slider {
 
@@ -29,11 +29,10 @@ EndWindow::EndWindow(QWidget *parent, double twipsToPixels) : QDialog(parent) {
   lblExit->setPalette(pal);
   lblExit->installEventFilter(this);
 
-  tmrAutoClose = new QTimer(this);
-  tmrAutoClose->setInterval(250);
-  connect(tmrAutoClose, &QTimer::timeout, this, &EndWindow::tick);
+  tmrAutoClose = new edu::GameTimer(250, false, this);
+  connect(tmrAutoClose, &edu::GameTimer::Timer, this, &EndWindow::tick);
   countdown_ = 60;
-  tmrAutoClose->start();
+  tmrAutoClose->setEnabled(true);
 }
 
 void EndWindow::tick() {
@@ -44,7 +43,7 @@ void EndWindow::tick() {
 }
 
 void EndWindow::finish() {
-  tmrAutoClose->stop();
+  tmrAutoClose->setEnabled(false);
   accept();
 }
 

@@ -5,7 +5,10 @@
 #include <QImage>
 
 class QLabel;
-class QTimer;
+
+namespace edu {
+class GameTimer;
+}
 
 namespace slider {
 
@@ -16,7 +19,7 @@ public:
   explicit EndWindow(QWidget *parent, double twipsToPixels);
 
   QLabel *lblExit = nullptr;
-  QTimer *tmrAutoClose = nullptr;
+  edu::GameTimer *tmrAutoClose = nullptr;
   int countdown() const { return countdown_; }
 
   // One tick of tmrAutoClose.

@@ -9,6 +9,7 @@
 #include "games/slider/rules/Solution.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
+#include "platform/GameTimer.h"
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
 #include "shell/ctrl/Forms.h"
@@ -59,7 +60,7 @@ void GameWindow::createToolControls() {
   frmQuit = new QuitWindow(this, 1.0);
   frmQuit->hide();
   connect(frmQuit, &QuitWindow::quitClicked, this, &GameWindow::DemoEnd);
-  connect(tmrDemo, &QTimer::timeout, this, &GameWindow::DemoTick);
+  connect(tmrDemo, &edu::GameTimer::Timer, this, &GameWindow::DemoTick);
   for (int p = 0; p < PieceCount; ++p) {
     edu::ImageControl *piece = PieceControl(p);
     connect(piece, &edu::ImageControl::mouseMove, this,
@@ -291,7 +292,7 @@ void GameWindow::StartDemo() {
   ShowBoard();
   DrawPassName();
   DemoStep = 1;
-  tmrDemo->start();
+  tmrDemo->setEnabled(true);
   // The stop window: its bottom level with the bar panel's, its right edge at the middle.
   frmQuit->setScale(scale_.scale());
   const QRect panel = picCtrl->geometry();
@@ -302,7 +303,7 @@ void GameWindow::StartDemo() {
 
 void GameWindow::DemoTick() {
   if (!demoRunning()) {
-    tmrDemo->stop();
+    tmrDemo->setEnabled(false);
     return;
   }
   if (play.steps.StepCount() < DemoStep) {
@@ -316,7 +317,7 @@ void GameWindow::DemoTick() {
 
 void GameWindow::DemoEnd() {
   frmQuit->hide();
-  tmrDemo->stop();
+  tmrDemo->setEnabled(false);
   if (demoSaved_) {
     play = std::move(*demoSaved_);
     demoSaved_.reset();

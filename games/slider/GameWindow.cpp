@@ -5,6 +5,8 @@
 #include "platform/Dialogs.h"
 #include "platform/DragDrop.h"
 #include "platform/Fonts.h"
+#include "platform/GameTimer.h"
+#include "platform/Keys.h"
 #include "platform/Paths.h"
 #include "resources/buttons/Buttons.h"
 #include "games/slider/PiecePicture.h"
@@ -22,7 +24,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
-#include <QTimer>
 #include <cmath>
 
 namespace slider {
@@ -53,6 +54,13 @@ GameWindow::GameWindow(QWidget *parent) : QWidget(parent) {
   levelFile = edu::ProgramDataFile(QStringLiteral("slider"), QStringLiteral("KPZ.INI"));
   edu::SetButtonProgram(QStringLiteral("slider"));
   createControls();
+  // The window sees every key before its controls: the typed word.
+  auto *keys = new edu::KeyPreview(this);
+  keys->onKeyPress = [this](int &keyAscii) {
+    if (design.DesignMode) return;   // the word wins a game, and none is in view while designing
+    if (play.KeyPress(keyAscii)) WinGame();
+  };
+  edu::SwitchInputMethodOff(this);
   resize(640, 480);
   layOutControls();
 }
@@ -141,8 +149,7 @@ void GameWindow::createControls() {
     shpDesign[g] = square;
   }
 
-  tmrDemo = new QTimer(this);
-  tmrDemo->setInterval(750);
+  tmrDemo = new edu::GameTimer(750, false, this);
   createToolControls();
 }
 
@@ -382,16 +389,6 @@ void GameWindow::BarClick(int i) {
   case 14: UndoMove(); break;
   default: break;   // 3 custom levels, 4 demonstration, 7 save, 8 load, 12 designer, 13 print
   }
-}
-
-void GameWindow::keyPressEvent(QKeyEvent *e) {
-  if (design.DesignMode) return;   // the word wins a game, and none is in view while designing
-  bool won = false;
-  if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) won = play.KeyPress(13);
-  else if (e->key() == Qt::Key_Escape) play.KeyPress(27);
-  else
-    for (QChar ch : e->text()) won = play.KeyPress(ch.unicode()) || won;
-  if (won) WinGame();
 }
 
 void GameWindow::closeEvent(QCloseEvent *e) {

@@ -16,9 +16,9 @@
 
 class QFrame;
 class QLabel;
-class QTimer;
 
 namespace edu {
+class GameTimer;
 class ImageControl;
 class PictureBox;
 } // namespace edu
@@ -60,7 +60,7 @@ public:
   std::array<edu::ImageControl *, 15> imgCtrl{};
   QLabel *lblDesign = nullptr;
   std::array<QFrame *, 20> shpDesign{};
-  QTimer *tmrDemo = nullptr;
+  edu::GameTimer *tmrDemo = nullptr;
   edu::ImageControl *shuai = nullptr;
   std::array<edu::ImageControl *, 4> Jian{};
   std::array<edu::ImageControl *, 4> Heng{};
@@ -134,7 +134,6 @@ signals:
 protected:
   void resizeEvent(QResizeEvent *) override;
   void paintEvent(QPaintEvent *) override;
-  void keyPressEvent(QKeyEvent *) override;
   void closeEvent(QCloseEvent *) override;
 
 private:

@@ -1,11 +1,11 @@
 #include "games/slider/QuitWindow.h"
 #include "platform/Design.h"
 #include "platform/Fonts.h"
+#include "platform/GameTimer.h"
 #include "platform/Surface.h"
 #include <QEvent>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QTimer>
 #include <cmath>
 
 namespace slider {
@@ -24,9 +24,8 @@ QuitWindow::QuitWindow(QWidget *owner, double scale)
   lblQuit->setCursor(Qt::PointingHandCursor);
   lblQuit->installEventFilter(this);
 
-  Timer1 = new QTimer(this);
-  Timer1->setInterval(500);
-  connect(Timer1, &QTimer::timeout, this, &QuitWindow::blink);
+  Timer1 = new edu::GameTimer(500, false, this);
+  connect(Timer1, &edu::GameTimer::Timer, this, &QuitWindow::blink);
   setScale(scale);
 }
 
@@ -44,10 +43,10 @@ void QuitWindow::blink() { lblQuit->setText(lblQuit->text().isEmpty() ? Caption(
 
 void QuitWindow::showEvent(QShowEvent *) {
   lblQuit->setText(Caption());
-  Timer1->start();
+  Timer1->setEnabled(true);
 }
 
-void QuitWindow::hideEvent(QHideEvent *) { Timer1->stop(); }
+void QuitWindow::hideEvent(QHideEvent *) { Timer1->setEnabled(false); }
 
 bool QuitWindow::eventFilter(QObject *watched, QEvent *e) {
   if (watched == lblQuit && e->type() == QEvent::MouseButtonRelease) {

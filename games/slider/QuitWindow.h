@@ -4,7 +4,10 @@
 #include <QWidget>
 
 class QLabel;
-class QTimer;
+
+namespace edu {
+class GameTimer;
+}
 
 namespace slider {
 
@@ -19,7 +22,7 @@ public:
   static QString Caption() { return QStringLiteral("結束示範"); }
 
   QLabel *lblQuit = nullptr;
-  QTimer *Timer1 = nullptr;
+  edu::GameTimer *Timer1 = nullptr;
 
   // Sizes the window and its words for the game window's scale.
   void setScale(double scale);

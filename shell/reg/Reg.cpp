@@ -80,10 +80,11 @@ QString RegAnswersLine(const RegAnswers &a) {
   return QStringLiteral("%1,%2,%3,%4").arg(a.age).arg(a.computer).arg(a.chinese).arg(a.math);
 }
 
-RegForm::RegForm(const Clock &clock, QWidget *parent)
+RegForm::RegForm(const Clock &clock, QWidget *parent) : RegForm(parent) { clock_ = &clock; }
+
+RegForm::RegForm(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
-      clock_(clock) {
+                          Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint) {
   setWindowTitle(QStringLiteral("玩家基本資料登錄"));
   const TwipsForm f(QSizeF(kWidth, kHeight));
   setFixedSize(f.clientSize());
@@ -159,7 +160,7 @@ void RegForm::showEvent(QShowEvent *e) {
 
 void RegForm::firstPaint() {
   painted_ = true;
-  const RegAnswers stored = ReadRegAnswers(clock_.Now().date());
+  const RegAnswers stored = ReadRegAnswers(clock().Now().date());
   for (int g = 0; g < 4; ++g) {
     const int v = Field(stored, g);
     if (v < 0) continue;
@@ -169,7 +170,7 @@ void RegForm::firstPaint() {
 }
 
 void RegForm::onOk() {
-  const QDate day = clock_.Now().date();
+  const QDate day = clock().Now().date();
   Run() = RunAnswers{true, day, answers_};
   if (!SaveRegAnswers(day, answers_))
     TellOnce(QStringLiteral("questionnaire"), QStringLiteral("基本資料無法儲存，遊戲照常進行。"), this);

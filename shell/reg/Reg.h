@@ -47,7 +47,9 @@ void ForgetPlayerAnswers();
 class RegForm : public QDialog {
   Q_OBJECT
 public:
-  explicit RegForm(const Clock &clock = ProgramClock(), QWidget *parent = nullptr);
+  // On the program clock as it is at each use (a test may replace it), or on a clock of its own.
+  explicit RegForm(QWidget *parent = nullptr);
+  explicit RegForm(const Clock &clock, QWidget *parent = nullptr);
   void ShowModal();
 
   RegAnswers answers() const { return answers_; }
@@ -64,7 +66,8 @@ protected:
 private:
   void firstPaint();
   void onOk();
-  const Clock &clock_;
+  const Clock &clock() const { return clock_ ? *clock_ : ProgramClock(); }
+  const Clock *clock_ = nullptr;
   RegAnswers answers_;
   bool painted_ = false;   // the first-paint flag: the stored answers are read once per run
 };

@@ -100,19 +100,7 @@ bool Play::UndoMove() {
   return true;
 }
 
-bool Play::KeyPress(int code) {
-  if (code == 13) {
-    const bool win = TypedKeys.toUpper() == QLatin1String("LEAPEND");
-    TypedKeys.clear();
-    return win;
-  }
-  if (code == 27) {
-    TypedKeys.clear();
-    return false;
-  }
-  if (TypedKeys.size() < 256) TypedKeys.append(QChar(code));
-  return false;
-}
+bool Play::KeyPress(int code) { return TypedKeys.KeyPress(code) == QLatin1String("LEAPEND"); }
 
 void Play::Win() {
   FinalScore = FinalScoreFor(StepsTaken);

@@ -5,6 +5,7 @@
 #include "games/slider/rules/Board.h"
 #include "games/slider/rules/Levels.h"
 #include "games/slider/rules/Steps.h"
+#include "platform/TypedWord.h"
 #include <QString>
 
 namespace slider {
@@ -39,7 +40,7 @@ public:
   int16_t StepsTaken = 0;
   int16_t FinalScore = 0;
   int16_t UndoPenalty = 0;
-  QString TypedKeys;
+  edu::TypedWord TypedKeys{true};   // Esc empties it
   QString ScoreText = QStringLiteral("0");   // the running score label
 
   // Places level n (-3..-1 built in, 1..CustomCount custom, anything else the cell map as

@@ -3,6 +3,8 @@
 #include "games/slider/DesignWindow.h"
 #include "games/slider/EndWindow.h"
 #include "games/slider/GameWindow.h"
+#include "platform/GameTimer.h"
+#include "platform/TestClock.h"
 #include "games/slider/OptionWindow.h"
 #include "games/slider/QuitWindow.h"
 #include "games/slider/SolutionPrint.h"
@@ -154,6 +156,8 @@ protected:
   QStringList offers;
   QList<GameFileDialog::Mode> modes;
   QString folder;
+  // Timers run on virtual time (play logs keep the day's date in their names).
+  edu::TestClock clock{QDateTime::currentDateTime()};
 };
 
 // ---- Saved games
@@ -623,11 +627,13 @@ TEST_F(SliderTools, TheTimerPlaysTheWholeDemonstration) {
   Move(window->Bin[0], 0);
   const std::string player = Seen(window->play.board);
   Click(4);
-  window->tmrDemo->setInterval(1);
-  QElapsedTimer clock;
-  clock.start();
-  while (window->demoRunning() && clock.elapsed() < 10000) QTest::qWait(5);
-  EXPECT_FALSE(window->demoRunning());
+  StepList all;
+  ASSERT_TRUE(all.LoadSteps(window->demoFile));
+  // One move every 750 ms, and one tick more that ends it.
+  const int length = (all.StepCount() + 1) * 750;
+  const int64_t start = clock.elapsedMs();
+  EXPECT_TRUE(clock.advanceUntil([&] { return !window->demoRunning(); }, length + 750));
+  EXPECT_EQ(clock.elapsedMs() - start, length);
   EXPECT_EQ(Seen(window->play.board), player);
   EXPECT_EQ(window->play.steps.StepCount(), 1);
 }
@@ -696,8 +702,8 @@ TEST_F(SliderTools, ADemonstrationOfTwentyMovesEndsOnTheTwentyFirstTick) {
   EXPECT_EQ(window->frmQuit->lblQuit->text(), "結束示範");
   EXPECT_FALSE(window->lblNULL[0]->isVisible());
   EXPECT_EQ(window->play.level.PassName, "高級");
-  EXPECT_EQ(window->tmrDemo->interval(), 750);
-  EXPECT_TRUE(window->tmrDemo->isActive());
+  EXPECT_EQ(window->tmrDemo->Interval(), 750);
+  EXPECT_TRUE(window->tmrDemo->Enabled());
   EXPECT_EQ(window->cursor().shape(), Qt::WaitCursor);
   // The stop window: its right edge at the middle of the game window, its bottom level with
   // the bar panel's.
@@ -710,8 +716,9 @@ TEST_F(SliderTools, ADemonstrationOfTwentyMovesEndsOnTheTwentyFirstTick) {
   EXPECT_FALSE(edu::IsDragging());
 
   Board expected = window->play.board;
+  const int64_t start = clock.elapsedMs();
   for (int tick = 1; tick <= 20; ++tick) {
-    window->DemoTick();
+    clock.advance(750);
     ASSERT_TRUE(DemoMove(expected, twenty.GetStep(tick)));
     ASSERT_EQ(Seen(window->play.board), Seen(expected)) << tick;
     ASSERT_TRUE(window->demoRunning()) << tick;
@@ -729,10 +736,12 @@ TEST_F(SliderTools, ADemonstrationOfTwentyMovesEndsOnTheTwentyFirstTick) {
       }
     }
   }
-  window->DemoTick();   // tick 21: 15.75 s after the start
-  EXPECT_EQ(21 * window->tmrDemo->interval(), 15750);
+  clock.advance(749);
+  EXPECT_TRUE(window->demoRunning());
+  clock.advance(1);   // tick 21: 15.75 s after the start
+  EXPECT_EQ(clock.elapsedMs() - start, 15750);
   EXPECT_FALSE(window->demoRunning());
-  EXPECT_FALSE(window->tmrDemo->isActive());
+  EXPECT_FALSE(window->tmrDemo->Enabled());
   EXPECT_FALSE(window->frmQuit->isVisible());
   EXPECT_TRUE(window->lblNULL[0]->isVisible());
   EXPECT_EQ(Seen(window->play.board), player);
@@ -755,11 +764,11 @@ TEST_F(SliderTools, TheStopWindowBlinksAndStopsTheDemonstration) {
   for (int i = 0; i < 5; ++i) window->DemoTick();
   EXPECT_NE(Seen(window->play.board), player);
   QuitWindow *quit = window->frmQuit;
-  EXPECT_EQ(quit->Timer1->interval(), 500);
-  EXPECT_TRUE(quit->Timer1->isActive());
-  quit->blink();
+  EXPECT_EQ(quit->Timer1->Interval(), 500);
+  EXPECT_TRUE(quit->Timer1->Enabled());
+  clock.advance(500);
   EXPECT_EQ(quit->lblQuit->text(), "");
-  quit->blink();
+  clock.advance(500);
   EXPECT_EQ(quit->lblQuit->text(), "結束示範");
   QTest::mouseClick(quit->lblQuit, Qt::LeftButton);
   EXPECT_FALSE(window->demoRunning());

@@ -3,6 +3,8 @@
 // the bar's buttons and hover caption, and undo.
 #include "games/slider/EndWindow.h"
 #include "games/slider/GameWindow.h"
+#include "platform/GameTimer.h"
+#include "platform/TestClock.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/DragDrop.h"
@@ -18,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -70,6 +73,13 @@ protected:
 
   int endTicks = -1;            // ticks the last win window ran
   QList<int> hiddenAt;          // countdown values at which its words were hidden
+  // A part of picMain as the screen shows it: what has been painted into the window so far.
+  QImage ShownOnBoard(const QRect &part) const {
+    const QImage all = window->screen()->grabWindow(window->winId()).toImage();
+    return all.copy(QRect(At(window->picMain, part.topLeft()), part.size()));
+  }
+  // Timers run on virtual time (play logs keep the day's date in their names).
+  edu::TestClock clock{QDateTime::currentDateTime()};
 };
 
 TEST_F(SliderWindow, StartsOnTheHardestLevelWithItsWholeLayout) {
@@ -229,6 +239,28 @@ TEST_F(SliderWindow, TheScoreLabelAndTheWinOfAMove) {
   EXPECT_FALSE(edu::IsDragging());
 }
 
+TEST_F(SliderWindow, TheWinningMoveIsOnTheScreenWhileTheWinSoundPlays) {
+  window->play.level.CustomLevels = {"出口,0,1,2,1,0,0,2,3,0,5,1,0,6,1,1,9,0,2,10,0,3,11,3,2,12,3,3,13,0,4,14,3,4"};
+  ASSERT_TRUE(window->StartLevel(1));
+  QApplication::processEvents();
+  const QRect exit = CellRect(1, 3, 2, 2);
+  const QImage before = ShownOnBoard(exit);
+  QImage during;
+  sounds.whilePlaying = [&] {
+    if (sounds.played.last() == "win5.wav") during = ShownOnBoard(exit);
+  };
+  sounds.played.clear();
+  PressPiece(window->shuai);
+  DropOn(window->lblNULL[1]);
+  ASSERT_EQ(sounds.played.last(), "win5.wav");
+  ASSERT_EQ(endTicks, 59);
+  QApplication::processEvents();
+  const QImage after = ShownOnBoard(exit);
+  ASSERT_NE(before, after);
+  // The 2 x 2 stands on the exit before the win window comes.
+  EXPECT_EQ(during, after);
+}
+
 TEST_F(SliderWindow, TheScoreLabelAfterDownSidewaysAndUpMoves) {
   window->play.level.CustomLevels = {"t,0,1,0,9,3,0,10,3,1,5,0,2,6,2,2,7,0,3,8,2,3,11,0,4,12,1,4,13,2,4,14,3,4",
                                      "t,0,1,0,1,0,0,2,3,0,9,0,2,10,3,2,5,0,3,6,2,3,7,0,4,8,2,4"};
@@ -304,12 +336,12 @@ TEST(SliderEndWindow, ClosesAtOnceWhenItsWordsAreClicked) {
   const QRect words(end.lblExit->mapTo(&end, QPoint(0, 0)), end.lblExit->size());
   EXPECT_GT(edu::test::CountPixels(shot, words, [](const QColor &c) { return c.red() > 150 && c.green() < 60 && c.blue() < 60; }), 100);
   EXPECT_EQ(end.countdown(), 60);
-  EXPECT_TRUE(end.tmrAutoClose->isActive());
-  EXPECT_EQ(end.tmrAutoClose->interval(), 250);
+  EXPECT_TRUE(end.tmrAutoClose->Enabled());
+  EXPECT_EQ(end.tmrAutoClose->Interval(), 250);
   EXPECT_EQ(end.windowTitle(), "困龍關");
   QTest::mouseClick(end.lblExit, Qt::LeftButton);
   EXPECT_FALSE(end.isVisible());
-  EXPECT_FALSE(end.tmrAutoClose->isActive());
+  EXPECT_FALSE(end.tmrAutoClose->Enabled());
   EXPECT_EQ(end.lblExit->text(), "逃命成功");
 }
 
