@@ -3,13 +3,18 @@
 #include "PhoneTestUtil.h"
 
 #include "platform/Clock.h"
+#include "platform/Controls.h"
 #include "platform/Fonts.h"
 #include "platform/Runtime.h"
 #include "platform/Surface.h"
+#include "platform/TestClock.h"
 #include "shell/phone/PhoneLayout.h"
 #include "shell/phone/PrintPhone.h"
 
+#include <QApplication>
 #include <QImage>
+#include <QScreen>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace edu;
@@ -250,6 +255,41 @@ TEST_F(PrintPhoneTest, DelayWaitsClockTicksAfterEachCharacter) {
   PrintPhone(s, QString::fromUtf8("一A天"), 0, 0, 2);
   EXPECT_GE((clock.Timer() - before) / Clock::Resolution, 6.0f);
   SetProgramClock(nullptr);
+}
+
+TEST_F(PrintPhoneTest, WithADelayTheCharactersAppearOneByOne) {
+  QWidget window;
+  window.resize(400, 120);
+  auto *box = new PictureBox(&window);
+  box->setDesignGeometry(QRectF(10, 10, 380, 100), 1.0);
+  box->BackColor = Qt::white;
+  box->ForeColor = Qt::black;
+  box->SetFontSize(24);
+  box->Cls();
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  QApplication::processEvents();
+  // Dark pixels of the box as the screen shows it.
+  auto ink = [&] {
+    const QImage shown = window.screen()->grabWindow(window.winId()).toImage().copy(box->geometry());
+    int n = 0;
+    for (int y = 0; y < shown.height(); ++y)
+      for (int x = 0; x < shown.width(); ++x) n += qGray(shown.pixel(x, y)) < 128;
+    return n;
+  };
+  ASSERT_EQ(ink(), 0);
+  TestClock clock;
+  std::vector<int> seen;   // the ink on the screen in each pause
+  clock.onWaitTicks = [&](int ticks) {
+    EXPECT_EQ(ticks, 20);
+    seen.push_back(ink());
+  };
+  PrintPhone(*box, QString::fromUtf8("一二三"), 10, 10, 20);
+  ASSERT_EQ(seen.size(), 3u);
+  EXPECT_GT(seen[0], 0);
+  EXPECT_GT(seen[1], seen[0]);
+  EXPECT_GT(seen[2], seen[1]);
+  EXPECT_EQ(clock.elapsedUs(), 60 * 15625);   // three pauses of 20 ticks
 }
 
 TEST_F(PrintPhoneTest, SampleLinePicture) {
