@@ -312,7 +312,7 @@ TEST_F(SliderTools, LoadingUndoAndTheWordDoNothingInDesignMode) {
   Click(14);
   EXPECT_EQ(window->lblStep->text(), "0");
   QTest::keyClicks(window.get(), "leapen");   // the word is typed into the game again
-  EXPECT_EQ(window->play.TypedKeys, "leapen");
+  EXPECT_EQ(window->play.TypedKeys.typed(), "leapen");
   QTest::keyClick(window.get(), Qt::Key_Escape);
   EXPECT_EQ(wins, 0);
 }
