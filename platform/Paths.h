@@ -21,7 +21,9 @@ QString NativePath(const QString &path);
 // The existing file or folder whose name matches path without regard to letter case,
 // component by component. Where no entry matches, the rest of the path is kept as given below
 // the folders that were found ("/x/SUB/new.txt" is "/x/sub/new.txt" when only "sub" exists),
-// so new files land in the existing folder.
+// so new files land in the existing folder. Every file the programs open goes through here: the
+// text files (TextFile.h), the files of the shared folders (FileInFolder, SharedFolders.h), the
+// pictures (Pictures.h), the help pages and the sounds.
 QString ResolveCase(const QString &path);
 
 // True when a file (or folder) of this name exists, letter case ignored.

@@ -33,10 +33,10 @@ inline constexpr int MaxPhoneRecords = 14000;
 QString ZhuyinAlphabet();
 
 // Fills the table and the rules from folder (PHONE.DEF, PHONE1.TXT, PHONE2.TXT; names found
-// without regard to case). An empty folder means the setting "_share"/"phone"/"path",
-// default <program folder>\..\_share\phone. A missing PHONE.DEF leaves no table and no rules
-// (every lookup gives 0); a missing PHONE1.TXT leaves no rules at all; a missing PHONE2.TXT
-// only its own. Earlier tables and rules are dropped first.
+// without regard to case). An empty folder means ShareFolder(ShareSection::Phone): the setting
+// "_Share"/"Phone"/"Path", default <program folder>\..\_share\phone. A missing PHONE.DEF
+// leaves no table and no rules (every lookup gives 0); a missing PHONE1.TXT leaves no rules at
+// all; a missing PHONE2.TXT only its own. Earlier tables and rules are dropped first.
 void LoadPhone(const QString &folder = QString());
 
 // The folder LoadPhone("") reads.
