@@ -23,8 +23,12 @@ void InstallFontSubstitutions() {
   QFont::insertSubstitutions(QStringLiteral("Arial Black"), sans);
   QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), sans);
   QFont::insertSubstitutions(QStringLiteral("Times New Roman"), serif);
+  // Garamond's figures stand on the line like capitals; EB Garamond's stand like small letters
+  // (and its bold cut has no other figures), so a score of 0 would read as the letter o. The
+  // Palatino cut has lining figures and a real bold, and the same old-style letter forms.
   QFont::insertSubstitutions(QStringLiteral("Garamond"),
-                             {QStringLiteral("EB Garamond"), QStringLiteral("Liberation Serif"), QStringLiteral("AR PL UMing TW")});
+                             {QStringLiteral("P052"), QStringLiteral("EB Garamond"), QStringLiteral("Liberation Serif"),
+                              QStringLiteral("AR PL UMing TW")});
   // Chinese text and Zhuyin in any other face (the toolkit's own font of buttons and message
   // boxes, help pages, the faces above under their own names) take the Taiwan forms of the
   // Ming face, as on a Traditional Chinese desktop, rather than whichever CJK face the system
@@ -33,7 +37,8 @@ void InstallFontSubstitutions() {
                         QStringLiteral("serif"),           QStringLiteral("Monospace"),   QStringLiteral("monospace"),
                         QStringLiteral("DejaVu Sans"),     QStringLiteral("DejaVu Serif"), QStringLiteral("DejaVu Sans Mono"),
                         QStringLiteral("Liberation Sans"), QStringLiteral("Liberation Serif"),
-                        QStringLiteral("Liberation Mono"), QStringLiteral("EB Garamond"), QStringLiteral("TW-Kai")};
+                        QStringLiteral("Liberation Mono"), QStringLiteral("EB Garamond"), QStringLiteral("P052"),
+                        QStringLiteral("TW-Kai")};
   if (qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
     others << QGuiApplication::font().family();
     for (auto which : {QFontDatabase::GeneralFont, QFontDatabase::FixedFont, QFontDatabase::TitleFont,

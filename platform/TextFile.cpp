@@ -169,6 +169,10 @@ QString DecodeUtf8OrCp950(const QByteArray &bytes, bool *utf8) {
   return DecodeCp950(bytes);
 }
 
+QString ReadTextFileUtf8OrCp950(const QString &path, bool *ok, bool *utf8) {
+  return DecodeUtf8OrCp950(ReadBytes(path, ok), utf8);
+}
+
 QStringList ReadTextLinesUtf8OrCp950(const QString &path, bool *ok, bool *utf8) {
   return SplitLines(DecodeUtf8OrCp950(ReadBytes(path, ok), utf8));
 }

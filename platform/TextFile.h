@@ -26,7 +26,8 @@ bool AppendTextLines(const QString &path, const QStringList &lines);
 // Text that a person may have saved from an editor in either code: UTF-8 when it starts with
 // a byte-order mark or is valid UTF-8 throughout, else CP950. utf8 tells which was taken.
 QString DecodeUtf8OrCp950(const QByteArray &bytes, bool *utf8 = nullptr);
-// A text file read that way, split into lines as ReadTextLines does.
+// A text file read that way, whole, and split into lines as ReadTextLines does.
+QString ReadTextFileUtf8OrCp950(const QString &path, bool *ok = nullptr, bool *utf8 = nullptr);
 QStringList ReadTextLinesUtf8OrCp950(const QString &path, bool *ok = nullptr, bool *utf8 = nullptr);
 // Writes the lines, each ended by CR LF, in UTF-8 (without a byte-order mark).
 bool WriteTextLinesUtf8(const QString &path, const QStringList &lines);

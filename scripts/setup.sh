@@ -9,7 +9,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6
   libxcb1-dev libsdl2-dev libsdl2-mixer-dev libfluidsynth-dev fluid-soundfont-gm
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-cns11643-kai fonts-arphic-ukai fonts-arphic-uming fonts-liberation fonts-ebgaramond
+  fonts-cns11643-kai fonts-arphic-ukai fonts-arphic-uming fonts-liberation fonts-ebgaramond fonts-urw-base35
   qt6-translations-l10n espeak-ng unicode-data
   xvfb xauth openbox x11-utils
 )

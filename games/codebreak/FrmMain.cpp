@@ -72,6 +72,9 @@ void frmMain::setRandom(edu::Random *random) { random_ = random; }
 void frmMain::createControls() {
   lbltitle = new QLabel(QStringLiteral("猜謎遊戲"), this);
   lbltitle->setStyleSheet(LabelCss(Qt::white, Qt::black));
+  // Drawn from the label's top, as the title's design has it: centred, the line of the large
+  // face is taller than the label and its strokes lose their tops.
+  lbltitle->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
   Label1 = new QLabel(QStringLiteral("您的猜測"), this);
   Label1->setAlignment(Qt::AlignCenter);

@@ -24,7 +24,8 @@ struct MenuTable {
 // empty tooltip.
 MenuTable ParseMenu(const QString &text);
 
-// Reads the CP950 file; a missing or unreadable file gives an empty table.
+// Reads the file, in CP950 or, when it is valid UTF-8, in UTF-8 (as an editor may save it);
+// a missing or unreadable file gives an empty table.
 MenuTable ReadMenuFile(const QString &path);
 
 // The menu file beside the launcher.

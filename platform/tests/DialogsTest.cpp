@@ -114,13 +114,15 @@ TEST(Fonts, OldFontNamesResolveToFacesWithZhuyin) {
       {"Arial Black", {"Liberation Sans"}, false},
       {"MS Sans Serif", {"Liberation Sans"}, false},
       {"Times New Roman", {"Liberation Serif"}, false},
-      {"Garamond", {"EB Garamond"}, false},
+      {"Garamond", {"P052"}, false},
   };
   const QString zhuyin = QStringLiteral("ㄅㄆㄇㄈㄉㄧㄨㄩˊˇˋ˙");
   const QString hanzi = QStringLiteral("注音一二三龜");
   for (const Case &c : cases) {
     const QFont f = MakeFont(QString::fromUtf8(c.name), 12);
-    EXPECT_TRUE(c.faces.contains(QFontInfo(f).family())) << c.name << " -> " << QFontInfo(f).family().toStdString();
+    // A face installed by several foundries is named with the foundry: "P052 [UKWN]".
+    const QString face = QFontInfo(f).family().section(QStringLiteral(" ["), 0, 0);
+    EXPECT_TRUE(c.faces.contains(face)) << c.name << " -> " << QFontInfo(f).family().toStdString();
     if (!c.chinese) continue;
     const QRawFont raw = QRawFont::fromFont(f);
     ASSERT_TRUE(raw.isValid());
@@ -166,7 +168,7 @@ TEST(Fonts, ChineseInAnyFaceTakesTheTaiwanForms) {
   // Latin letters keep the face the name stands for.
   EXPECT_EQ(FaceOf(QApplication::font(), "Ab").toLower(), QFontInfo(QApplication::font()).family().toLower());
   EXPECT_EQ(FaceOf(MakeFont("Arial", 12), "Ab").toLower(), "liberation sans");
-  EXPECT_EQ(FaceOf(MakeFont("Garamond", 12), "Ab").toLower(), "eb garamond");
+  EXPECT_EQ(FaceOf(MakeFont("Garamond", 12), "Ab").toLower(), "p052");
 }
 
 TEST(App, InitProgramSetsNameTitleAndRandomStart) {

@@ -148,7 +148,8 @@ void CtrlTip(GameWindow &window, int hover) {
   const QString caption = hover >= 1 && hover <= 14 ? CtrlCaption[size_t(hover - 1)] : QString();
   HoverCaption::Style style;
   style.clear = QRectF(QPointF(0, CtrlBottom), QPointF(panel.ScaleWidth(), panel.ScaleHeight()));
-  style.at = QPointF(CInt((panel.ScaleWidth() - 64.0 * caption.length()) / 2), CtrlBottom);
+  // Centred; a caption wider than the panel starts at its left edge instead of before it.
+  style.at = QPointF(std::max(0, int(CInt((panel.ScaleWidth() - 64.0 * caption.length()) / 2))), CtrlBottom);
   style.colour = kCaptionColour;
   style.fontSize = 20;
   Tip().show(panel, hover, caption, style);

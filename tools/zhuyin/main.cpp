@@ -5,11 +5,12 @@
 //
 // Each TEXT (or, without any, each line of standard input, UTF-8) is printed with the reading
 // of every Chinese character in brackets after it: 銀[ㄧㄣˊ]行[ㄏㄤˊ]. "[]" marks a character
-// without reading. --codes prints the ZhuyinCode numbers instead of the letters; --chars reads
+// without reading, also one that the tables' code page cannot hold. --codes prints the ZhuyinCode numbers instead of the letters; --chars reads
 // each character on its own (the plain dictionary reading, also of a Zhuyin letter) instead of
 // in context; --folder
 // names the folder of PHONE.DEF, PHONE1.TXT and PHONE2.TXT (default: the folder the games
 // use). Exits with 1 when the tables are missing, 2 on a bad option.
+#include "platform/TextFile.h"
 #include "shell/phone/Phone.h"
 
 #include <QCoreApplication>
@@ -22,13 +23,30 @@
 
 namespace {
 
+// A Chinese character the code page of the tables cannot hold (a rare character, or one
+// beyond the basic plane): it has no reading, and is marked like any other such character.
+bool outsideTables(char32_t ucs4) {
+  if (QChar::script(ucs4) != QChar::Script_Han) return false;
+  return QChar::requiresSurrogates(ucs4) || edu::Asc(QChar(static_cast<char16_t>(ucs4))) == '?';
+}
+
 QString annotate(const QString &text, bool codes, bool plain) {
   const std::vector<edu::ZhuyinCode> readings = edu::TextReadings(text);
   QString out;
   for (qsizetype i = 0; i < text.size(); ++i) {
+    if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+      const char32_t ucs4 = QChar::surrogateToUcs4(text[i], text[i + 1]);
+      out += text.mid(i, 2);
+      ++i;
+      if (outsideTables(ucs4)) out += QLatin1String("[]");
+      continue;
+    }
     out += text[i];
     const edu::ZhuyinCode code = plain ? edu::PhoneCode(text[i]) : readings[static_cast<std::size_t>(i)];
-    if (!edu::IsPhoneChar(text[i]) && code == 0) continue;
+    if (!edu::IsPhoneChar(text[i]) && code == 0) {
+      if (outsideTables(text[i].unicode())) out += QLatin1String("[]");
+      continue;
+    }
     out += QLatin1Char('[');
     if (code != 0) out += codes ? QString::number(code) : edu::ZhuyinSpelling(code);
     out += QLatin1Char(']');
@@ -52,8 +70,13 @@ int main(int argc, char **argv) {
   QStringList texts;
   for (qsizetype i = 0; i < args.size(); ++i) {
     const QString &a = args[i];
-    if (a == QLatin1String("--folder") && i + 1 < args.size()) folder = args[++i];
-    else if (a == QLatin1String("--codes")) codes = true;
+    if (a == QLatin1String("--folder")) {
+      if (i + 1 >= args.size()) {
+        std::fprintf(stderr, "zhuyin: missing value for --folder (the folder of PHONE.DEF)\n");
+        return 2;
+      }
+      folder = args[++i];
+    } else if (a == QLatin1String("--codes")) codes = true;
     else if (a == QLatin1String("--chars")) plain = true;
     else if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
       printLine(QStringLiteral("usage: zhuyin [--folder DIR] [--codes] [--chars] [TEXT ...]"));

@@ -632,6 +632,28 @@ TEST_F(CodeBreakWindow, TheLayoutFollowsTheWindowSize) {
   EXPECT_EQ(cell->image().pixelColor(c), QColor::fromRgb(fresh.pixel(c)));
 }
 
+TEST_F(CodeBreakWindow, TheTitleIsDrawnWholeAtBothScreenSizes) {
+  for (const QSize size : {QSize(1280, 800), QSize(1920, 1080)}) {
+    SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height());
+    window->resize(size);
+    QApplication::processEvents();
+    const QImage title = window->lbltitle->grab().toImage();
+    int inkTop = -1, inkBottom = -1;
+    for (int y = 0; y < title.height(); ++y)
+      for (int x = 0; x < title.width(); ++x)
+        if (qGray(title.pixel(x, y)) > 128) {
+          if (inkTop < 0) inkTop = y;
+          inkBottom = y;
+        }
+    ASSERT_GE(inkTop, 0) << "猜謎遊戲 in white";
+    // The strokes stand clear of the label's edges: nothing of them is cut off.
+    EXPECT_GT(inkTop, 0);
+    EXPECT_LT(inkBottom, title.height() - 1);
+    EXPECT_GT(inkBottom - inkTop, title.height() / 2);
+  }
+  edu::test::SaveScreenshot(window->lbltitle, "codebreak_title");
+}
+
 TEST_F(CodeBreakWindow, AGameInProgressLooksRight) {
   StartWithCode(1, {2, 0, 3, 1});
   EndRule();

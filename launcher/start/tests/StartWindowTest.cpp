@@ -63,6 +63,29 @@ void MoveOver(QWidget *target, QPoint at) {
   QApplication::sendEvent(target, &move);
 }
 
+TEST(StartWindow, TooltipsOfAMenuSavedInCp950OrUtf8) {
+  // An editor may save the menu file in UTF-8, with or without a byte-order mark.
+  const struct {
+    const char *name;
+    QByteArray bytes;
+  } files[] = {
+      {"cp950", edu::EncodeCp950(TwelvePlaces())},
+      {"utf8", TwelvePlaces().toUtf8()},
+      {"utf8bom", QByteArray("\xEF\xBB\xBF") + TwelvePlaces().toUtf8()},
+  };
+  for (const auto &file : files) {
+    SCOPED_TRACE(file.name);
+    const QString folder = MakeLauncherFolder(QString::fromLatin1(file.name), QString());
+    QFile menu(folder + QStringLiteral("/Menu.Txt"));
+    ASSERT_TRUE(menu.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    menu.write(file.bytes);
+    menu.close();
+    StartWindow w(folder);
+    ShowLaidOut(w, QSize(800, 600));
+    for (int i = 0; i < 12; ++i) EXPECT_EQ(w.imgMove(i)->toolTip(), QStringLiteral("遊戲 %1").arg(i)) << i;
+  }
+}
+
 TEST(StartWindow, LaysOutOnceOnWindowsOfAnySize) {
   const QSize sizes[] = {QSize(1920, 1080), QSize(800, 600), QSize(1280, 1024)};
   for (const QSize &size : sizes) {

@@ -476,6 +476,29 @@ TEST_F(Bar, AfterASoundClickTheStripKeepsTheOldCaptionUntilThePointerComesBack) 
   EXPECT_GT(CaptionPixels(after), 20);
 }
 
+TEST_F(Bar, ACaptionWiderThanThePanelStartsAtItsLeftEdge) {
+  // 關音效 is 192 pixels wide; on a 181-pixel panel centring would start it at x = -6 and cut
+  // off the left of its first character. It starts at 0 and shows that character whole, as on
+  // a panel wide enough to centre it (there at x = 54).
+  edu::LoadPhone(edu::test::SuiteDir() + "/_share/phone");
+  auto firstCharacter = [this](double width, int rows, int left) {
+    edu::ResetCtrlState();
+    delete game;
+    game = new TestGame(width, 700);
+    edu::InitCtrl(*game, rows);
+    edu::ConnectBarHandlers(*game, {});
+    game->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(game));
+    MoveTo(Button(10));
+    EXPECT_EQ(edu::CtrlLastHover(), 11);
+    return Strip(*game).copy(left, 0, 64, 160);
+  };
+  const QImage centred = firstCharacter(300, 4, 54);
+  const QImage narrow = firstCharacter(181, 6, 0);
+  EXPECT_GT(CaptionPixels(centred), 20);
+  EXPECT_EQ(narrow, centred);
+}
+
 // ---- The bar as a player sees it
 
 TEST_F(Bar, ScreenshotOfTheBarWithItsPicturesAndAHoverCaption) {

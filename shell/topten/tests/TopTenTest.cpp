@@ -10,6 +10,7 @@
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -223,6 +224,41 @@ TEST_F(TopTenTest, ScreenshotOfTheTable) {
     EXPECT_FALSE(edu::test::SaveScreenshot(&w, "topten_table").isEmpty());
   });
   edu::TopTen().ModifyScore(800);
+}
+
+namespace {
+// Height in pixels of the rows of img that hold a pixel much darker than the white ground.
+int InkHeight(const QImage &img) {
+  int top = -1, bottom = -1;
+  for (int y = 0; y < img.height(); ++y)
+    for (int x = 0; x < img.width(); ++x)
+      if (qGray(img.pixel(x, y)) < 128 || qBlue(img.pixel(x, y)) - qRed(img.pixel(x, y)) > 128) {
+        if (top < 0) top = y;
+        bottom = y;
+        break;
+      }
+  return top < 0 ? 0 : bottom - top + 1;
+}
+} // namespace
+
+TEST_F(TopTenTest, ScoresShowFiguresAsTallAsCapitals) {
+  // Figures that stand like small letters make 0 read as o and 5150 as a word.
+  edu::TopTen().LoadScore("");
+  QLabel *score = edu::TopTen().lblScore[9];
+  ASSERT_EQ(score->text(), "0");
+  score->setStyleSheet(QStringLiteral("QLabel { color: #0000FF; background: white; }"));
+  const int zero = InkHeight(score->grab().toImage());
+  QImage capital(score->size(), QImage::Format_RGB32);
+  capital.fill(Qt::white);
+  {
+    QPainter p(&capital);
+    p.setFont(score->font());
+    p.setPen(Qt::black);
+    p.drawText(capital.rect(), Qt::AlignCenter, QStringLiteral("H"));
+  }
+  const int cap = InkHeight(capital);
+  ASSERT_GT(cap, 10);
+  EXPECT_GE(zero, cap * 9 / 10) << "0 is " << zero << " px high, a capital " << cap;
 }
 
 TEST_F(TopTenTest, AStoreThatCannotBeWrittenKeepsTheScoresAndSavesThemWhenItCan) {
