@@ -1,6 +1,10 @@
 #include "platform/Dialogs.h"
 #include "platform/App.h"
+#include "platform/Design.h"
+#include "platform/Fonts.h"
 #include <QApplication>
+#include <QScreen>
+#include <algorithm>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -19,6 +23,15 @@ InputBoxHook &InHook() {
 QString TitleOr(const QString &title) { return title.isEmpty() ? ProgramTitle() : title; }
 } // namespace
 
+QFont BoxFont(const QWidget *parent) {
+  const QScreen *screen = parent && parent->screen() ? parent->screen() : QGuiApplication::primaryScreen();
+  const QSize area = screen ? screen->availableGeometry().size() : QSize(640, 480);
+  const double scale = std::max(1.0, DesignScale(QSizeF(9600, 7200), area).scale());
+  QFont f = MakeFont(QStringLiteral("新細明體"), BoxFontPoints);
+  f.setPixelSize(std::max(1, int(BoxFontPoints * TwipsPerPoint / TwipsPerPixel * scale + 0.5)));
+  return f;
+}
+
 void SetMsgBoxHook(MsgBoxHook hook) { MsgHook() = std::move(hook); }
 void SetInputBoxHook(InputBoxHook hook) { InHook() = std::move(hook); }
 
@@ -27,6 +40,7 @@ MsgResult MsgBox(const QString &text, MsgButtons buttons, MsgIcon icon, const QS
   if (MsgHook()) return MsgHook()(text, buttons, icon, t);
   if (!parent) parent = QApplication::activeWindow();
   QMessageBox box(parent);
+  box.setFont(BoxFont(parent));
   box.setWindowTitle(t);
   box.setText(text);
   switch (icon) {
@@ -74,6 +88,7 @@ QString InputBox(const QString &prompt, const QString &title, const QString &def
   if (InHook()) return InHook()(prompt, t, def);
   if (!parent) parent = QApplication::activeWindow();
   QInputDialog dlg(parent);
+  dlg.setFont(BoxFont(parent));
   dlg.setWindowTitle(t);
   dlg.setLabelText(prompt);
   dlg.setTextValue(def);

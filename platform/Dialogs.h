@@ -1,5 +1,6 @@
 #pragma once
 // Message box and input box of the old platform, with Chinese buttons.
+#include <QFont>
 #include <QString>
 #include <functional>
 
@@ -21,6 +22,12 @@ MsgResult MsgBox(const QString &text, MsgButtons buttons = MsgButtons::Ok,
 // Cancel gives an empty text.
 QString InputBox(const QString &prompt, const QString &title = QString(),
                  const QString &def = QString(), QWidget *parent = nullptr);
+
+// The font of the message and input boxes, which young children read: the suite's Ming face at
+// the size of a 12-point text of a game laid out for 640 x 480, scaled to the screen of parent
+// (the main screen without one) as the games scale their own texts.
+constexpr double BoxFontPoints = 12;
+QFont BoxFont(const QWidget *parent = nullptr);
 
 // Tests replace the boxes: the hook sees every call and gives the answer.
 using MsgBoxHook = std::function<MsgResult(const QString &text, MsgButtons, MsgIcon, const QString &title)>;

@@ -1,6 +1,8 @@
 #pragma once
-// The six folders of the shared resources, as kept in the settings store under application
-// "_Share", a section per folder, key "Path". Values are kept exactly as typed.
+// The six rows of the folder tool: the shared folders of the suite as kept in the settings
+// store (application "_Share", a section per folder, key "Path"), exactly as typed. The
+// sections and each reader's default come from the one table of the shared folders.
+#include "platform/SharedFolders.h"
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -10,22 +12,18 @@ namespace folders {
 constexpr int RowCount = 6;
 
 struct FolderRow {
-  const char *label;    // the row's label in the window
-  const char *section;  // its section under "_Share"
-  const char *sub;      // the subfolder "預設值" proposes (none for the phonetic tables)
+  const char *label;          // the row's label in the window
+  edu::ShareSection section;  // the folder it stands for
 };
 extern const std::array<FolderRow, RowCount> Rows;
 
-inline constexpr const char *ShareApp = "_Share";
-inline constexpr const char *PathKey = "Path";
-
-// What the rows show when the window opens: the stored values, else the program's folder
-// followed by "..", "_share" (the same for all six rows).
-QStringList LoadRows(const QString &programFolder);
-
-// The folders "預設值" proposes: the folder "_Share" beside the program's folder (the root
-// folder itself when the program lies in a root folder), and its subfolders.
+// The folder each row's reader uses when nothing is stored, subfolder included
+// ("<program folder>/../_share/phone" for the Zhuyin tables): what "預設值" proposes and what
+// a row shows when nothing is stored, so that "確定" at once leaves every game finding its files.
 QStringList DefaultRows(const QString &programFolder);
+
+// What the rows show when the window opens: the stored values, else the defaults.
+QStringList LoadRows(const QString &programFolder);
 
 // Stores the six rows in the order of Rows, as they stand. False when one could not be stored.
 bool SaveRows(const QStringList &rows);

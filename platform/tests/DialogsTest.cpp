@@ -12,6 +12,7 @@
 #include <QGlyphRun>
 #include <QTextLayout>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -41,6 +42,19 @@ void OnNextBox(std::function<void(QWidget *)> check, const QString &press) {
   });
 }
 
+// The number of rows of img between its first and last row that holds a dark pixel.
+int InkRows(const QImage &img) {
+  int top = -1, bottom = -1;
+  for (int y = 0; y < img.height(); ++y)
+    for (int x = 0; x < img.width(); ++x)
+      if (qGray(img.pixel(x, y)) < 100) {
+        if (top < 0) top = y;
+        bottom = y;
+        break;
+      }
+  return top < 0 ? 0 : bottom - top + 1;
+}
+
 QStringList ButtonTexts(QWidget *box) {
   QStringList t;
   for (QPushButton *b : box->findChildren<QPushButton *>()) t << b->text();
@@ -68,12 +82,31 @@ TEST(Dialogs, MessageBoxesHaveChineseButtons) {
   for (const Case &c : cases) {
     QStringList texts;
     QString title;
-    OnNextBox([&](QWidget *box) { texts = ButtonTexts(box); title = box->windowTitle(); }, QString::fromUtf8(c.press));
+    QFont textFont, buttonFont;
+    int inkHeight = 0;
+    OnNextBox(
+        [&](QWidget *box) {
+          texts = ButtonTexts(box);
+          title = box->windowTitle();
+          for (QLabel *l : box->findChildren<QLabel *>())
+            if (l->text() == QStringLiteral("要再玩一次嗎？")) {
+              textFont = l->font();
+              inkHeight = InkRows(l->grab().toImage());
+            }
+          buttonFont = box->findChildren<QPushButton *>().value(0)->font();
+        },
+        QString::fromUtf8(c.press));
     EXPECT_EQ(MsgBox(QStringLiteral("要再玩一次嗎？"), c.buttons, c.icon), c.result);
     QStringList want = c.texts;
     want.sort();
     EXPECT_EQ(texts, want);
     EXPECT_EQ(title, ProgramTitle());
+    // Text a child can read: the Ming face at the size of a game's own texts on this screen.
+    EXPECT_EQ(QFontInfo(textFont).family(), QStringLiteral("AR PL UMing TW"));
+    EXPECT_EQ(textFont.pixelSize(), BoxFont().pixelSize());
+    EXPECT_EQ(buttonFont.pixelSize(), BoxFont().pixelSize());
+    EXPECT_GE(BoxFont().pixelSize(), 16);
+    EXPECT_GE(inkHeight, BoxFont().pixelSize() * 3 / 4) << "the text as drawn";
   }
 }
 

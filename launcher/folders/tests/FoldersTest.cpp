@@ -1,6 +1,14 @@
 #include "launcher/folders/SetupWindow.h"
 #include "launcher/folders/SharedFolders.h"
 #include "platform/Dialogs.h"
+#include "platform/Paths.h"
+#include "platform/Random.h"
+#include "platform/SharedFolders.h"
+#include "platform/audio/MidiSequencer.h"
+#include "shell/phone/Phone.h"
+#include "shell/sound/BasSound.h"
+#include "shell/sound/EduMusic.h"
+#include <QFileInfo>
 #include "platform/Settings.h"
 #include "platform/testing/TestSupport.h"
 #include <QApplication>
@@ -53,45 +61,88 @@ TEST_F(Folders, WindowHasSixRowsAndTwoHiddenOnes) {
   edu::test::SaveScreenshot(&w, QStringLiteral("folders-window"));
 }
 
-TEST_F(Folders, NothingStoredShowsTheSharedFolderBesideAndOkStoresIt) {
-  struct Case {
-    QString folder, shown;
-  };
-  const Case cases[] = {
-      {QStringLiteral("/opt/suite/folders"), QStringLiteral("/opt/suite/folders/../_share")},
-      {QStringLiteral("C:\\Suite\\Setup"), QStringLiteral("C:\\Suite\\Setup\\..\\_share")},
-  };
-  for (const Case &c : cases) {
+// Each reader's own default: the folder "_share" beside the program's folder and the reader's
+// subfolder (above a root folder there is nothing, so beside a program there it is the root's).
+const struct {
+  QString folder;
+  QStringList rows;
+} DefaultCases[] = {
+    {QStringLiteral("/opt/suite/folders"),
+     {"/opt/suite/_share/phone", "/opt/suite/_share/wav", "/opt/suite/_share/wave", "/opt/suite/_share/midi",
+      "/opt/suite/_share/mp3", "/opt/suite/_share/maze"}},
+    {QStringLiteral("/"), {"/_share/phone", "/_share/wav", "/_share/wave", "/_share/midi", "/_share/mp3", "/_share/maze"}},
+};
+
+TEST_F(Folders, NothingStoredShowsEachReadersDefaultAndOkStoresIt) {
+  for (const auto &c : DefaultCases) {
+    SCOPED_TRACE(c.folder.toStdString());
     edu::test::ClearSettings();
     SetupWindow w(c.folder);
-    for (int i = 0; i < 6; ++i) EXPECT_EQ(w.txtPath(i)->text(), c.shown) << i;
+    EXPECT_EQ(Shown(w), c.rows);
     QTest::mouseClick(w.cmdOk(), Qt::LeftButton);
-    for (int i = 0; i < 6; ++i) EXPECT_EQ(Stored(i), c.shown) << i;
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(Stored(i), c.rows[i]) << i;
   }
 }
 
-TEST_F(Folders, DefaultButtonProposesTheSharedFolderAndItsSubfolders) {
-  struct Case {
-    QString folder;
-    QStringList rows;
-  };
-  const Case cases[] = {
-      {QStringLiteral("C:\\Suite\\Setup"),
-       {"C:\\Suite\\_Share", "C:\\Suite\\_Share\\Wav", "C:\\Suite\\_Share\\Wave", "C:\\Suite\\_Share\\Midi",
-        "C:\\Suite\\_Share\\Mp3", "C:\\Suite\\_Share\\Maze"}},
-      {QStringLiteral("/opt/suite/folders"),
-       {"/opt/suite/_Share", "/opt/suite/_Share/Wav", "/opt/suite/_Share/Wave", "/opt/suite/_Share/Midi",
-        "/opt/suite/_Share/Mp3", "/opt/suite/_Share/Maze"}},
-      // a root folder: the root itself, and a doubled separator before the subfolders
-      {QStringLiteral("C:\\"), {"C:\\", "C:\\\\Wav", "C:\\\\Wave", "C:\\\\Midi", "C:\\\\Mp3", "C:\\\\Maze"}},
-      {QStringLiteral("/"), {"/", "//Wav", "//Wave", "//Midi", "//Mp3", "//Maze"}},
-  };
-  for (const Case &c : cases) {
+TEST_F(Folders, DefaultButtonProposesEachReadersDefault) {
+  for (const auto &c : DefaultCases) {
     SCOPED_TRACE(c.folder.toStdString());
+    edu::SaveSetting("_Share", "Phone", "Path", "/somewhere/else");
     SetupWindow w(c.folder);
+    w.txtPath(3)->setText(QStringLiteral("typed"));
     QTest::mouseClick(w.cmdDefault(), Qt::LeftButton);
     EXPECT_EQ(Shown(w), c.rows);
     EXPECT_EQ(DefaultRows(c.folder), c.rows);
+    EXPECT_EQ(Stored(0), QStringLiteral("/somewhere/else")) << "nothing is stored before 確定";
+  }
+}
+
+// What the tool stores, handed to the programs' own readers over the built shared folders:
+// "確定" on the rows as loaded, and "確定" after "預設值", leave every game with its Zhuyin
+// tables, sound effects, songs, voices and maze stages.
+TEST_F(Folders, WhatOkStoresLetsEveryReaderFindItsFiles) {
+  const QString suite = edu::test::SuiteDir();
+  ASSERT_TRUE(QFileInfo(suite + QStringLiteral("/_share/phone/PHONE.DEF")).isFile()) << suite.toStdString();
+  for (const bool viaDefault : {false, true}) {
+    SCOPED_TRACE(viaDefault ? "預設值, 確定" : "確定");
+    edu::test::ClearSettings();
+    {
+      SetupWindow w(suite + QStringLiteral("/folders"));
+      if (viaDefault) {
+        for (int i = 0; i < 6; ++i) w.txtPath(i)->setText(QStringLiteral("junk"));
+        QTest::mouseClick(w.cmdDefault(), Qt::LeftButton);
+      }
+      QTest::mouseClick(w.cmdOk(), Qt::LeftButton);
+    }
+    for (int i = 0; i < 6; ++i) EXPECT_NE(Stored(i), QStringLiteral("<none>")) << i;
+
+    edu::LoadPhone(QString());
+    EXPECT_GT(edu::PhoneCount(), 1000) << "Zhuyin tables from " << edu::PhoneFolder().toStdString();
+    EXPECT_NE(edu::PhoneCode(QStringLiteral("銀")), 0);
+    EXPECT_NE(edu::ReadingInContext(QStringLiteral("銀"), QStringLiteral("行"), QString()), 0);
+
+    const QFileInfo win(edu::SoundFile(QStringLiteral("win2.wav")));
+    EXPECT_TRUE(win.isFile()) << win.filePath().toStdString();
+    EXPECT_GT(win.size(), 1000);
+
+    int64_t now = 0;
+    edu::MidiSequencer sequencer([&now] { return now; }, false);
+    edu::Random random;
+    {
+      edu::EduMusic music(&sequencer, &random);
+      music.PlayNewMusic();
+      EXPECT_TRUE(sequencer.isPlaying()) << "songs from " << music.MusicFolder().toStdString();
+      EXPECT_GT(sequencer.length(), 1000);
+      EXPECT_TRUE(QFileInfo(music.MusicSong()).isFile());
+    }
+
+    // The voices and the maze stages are read from their folders in the shared tree.
+    for (edu::ShareSection section : {edu::ShareSection::Wav, edu::ShareSection::Maze}) {
+      const QString folder = edu::ShareFolder(section);
+      EXPECT_TRUE(edu::FolderExists(folder)) << folder.toStdString();
+      EXPECT_EQ(QFileInfo(edu::ResolveCase(edu::NativePath(folder))).canonicalFilePath(),
+                QFileInfo(edu::ShareFolderDefault(section, suite + QStringLiteral("/codebreak"))).canonicalFilePath());
+    }
   }
 }
 
@@ -122,7 +173,7 @@ TEST_F(Folders, OkStoresTheRowsAsTypedAndTheNextStartShowsThem) {
 
 TEST_F(Folders, ClosingWithoutOkAndTheSystemButtonStoreNothing) {
   {
-    SetupWindow w(QStringLiteral("C:\\Suite\\Setup"));
+    SetupWindow w(QStringLiteral("/opt/suite/folders"));
     w.show();
     w.txtPath(2)->setText(QStringLiteral("typed"));
     QTest::mouseClick(w.cmdSystem(), Qt::LeftButton);
@@ -153,7 +204,7 @@ TEST_F(Folders, FailedStoreIsTold) {
   // With the store back, the same press stores silently.
   QTest::mouseClick(w.cmdOk(), Qt::LeftButton);
   EXPECT_EQ(messages.size(), 1);
-  EXPECT_EQ(Stored(0), QStringLiteral("/opt/suite/folders/../_share"));
+  EXPECT_EQ(Stored(0), QStringLiteral("/opt/suite/_share/phone"));
 }
 
 } // namespace
