@@ -8,6 +8,10 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
 using namespace edu;
 
 namespace {
@@ -130,4 +134,56 @@ TEST_F(PhoneDataTest, TheGamesTextsReadRight) {
   }
   EXPECT_GE(texts, 300);
   EXPECT_GE(characters, 1000);
+}
+
+// Children's running text: the share of characters read otherwise than a teacher would mark
+// them, per group of the fixture, stays small.
+TEST_F(PhoneDataTest, ChildrensSentencesReadRight) {
+  const QString path = test::SourceDir() + "/shell/phone/tests/data/children_texts.txt";
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly | QIODevice::Text)) << path.toStdString();
+  struct Group {
+    QString name;
+    int sentences = 0, characters = 0, wrong = 0;
+  };
+  std::vector<Group> groups;
+  QStringList misread;
+  for (const QString &line : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'))) {
+    if (line.isEmpty() || line.startsWith(QLatin1Char('#'))) continue;
+    if (line.startsWith(QLatin1Char('['))) {
+      groups.push_back({line.mid(1, line.size() - 2)});
+      continue;
+    }
+    ASSERT_FALSE(groups.empty()) << "a sentence before the first group: " << line.toStdString();
+    const qsizetype tab = line.lastIndexOf(QLatin1Char('\t'));
+    ASSERT_GT(tab, 0) << line.toStdString();
+    const QString text = line.left(tab);
+    const QStringList want = line.mid(tab + 1).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const QStringList got = Spelled(text);
+    ASSERT_EQ(got.size(), want.size()) << text.toStdString();
+    Group &g = groups.back();
+    ++g.sentences;
+    g.characters += int(got.size());
+    QString chars;
+    for (QChar c : text)
+      if (IsPhoneChar(c)) chars += c;
+    for (qsizetype i = 0; i < got.size(); ++i) {
+      if (Z(got[i]) == Z(want[i])) continue;
+      ++g.wrong;
+      misread << QStringLiteral("%1 %2: %3 (want %4) in %5").arg(g.name, chars[i], got[i], want[i], text);
+    }
+  }
+  int characters = 0, wrong = 0, sentences = 0;
+  for (const Group &g : groups) {
+    std::printf("%-8s %3d sentences %5d characters %3d wrong %5.2f %%\n", qPrintable(g.name), g.sentences,
+                g.characters, g.wrong, 100.0 * g.wrong / std::max(1, g.characters));
+    characters += g.characters;
+    wrong += g.wrong;
+    sentences += g.sentences;
+  }
+  std::printf("all      %3d sentences %5d characters %3d wrong %5.2f %%\n", sentences, characters, wrong,
+              100.0 * wrong / std::max(1, characters));
+  for (const QString &m : misread) std::printf("  %s\n", qPrintable(m));
+  EXPECT_GE(sentences, 300);
+  EXPECT_LT(1000 * wrong, 3 * characters) << "more than 0.3 % of the characters read wrong";
 }
