@@ -94,6 +94,10 @@ PhoneState &state() {
 
 bool isNone(QChar c) { return c.isNull(); }
 
+// Doubled words whose second character Taiwan's standard reads in the neutral tone: the
+// kinship words and 寶寶, 謝謝.
+const QString kDoubledNeutral = QStringLiteral("爸媽姊哥弟妹爺奶叔伯舅姑姐公婆寶謝");
+
 // A character's code as the dictionary is keyed. The code page holds 十 and 卅 twice (A2CC,
 // A2CE among the symbols and A451, A4CA among the characters); the characters' codes are
 // the ones their text is written with, and the ones the dictionary holds.
@@ -254,7 +258,9 @@ ZhuyinCode ReadingInContext(QChar prev, QChar ch, QChar next) {
 
   ZhuyinCode result = 0;
   if (ch == QChar(0x4E00)) {   // 一
-    if (isNone(next) || next == QChar(0x4E00) || next == QChar(0x4E8C))   // 一, 二
+    // Before no Chinese character (the end, punctuation, a digit: 星期一。, 一、二) 一 is the
+    // number itself and keeps its own reading, as before 一 and 二.
+    if (isNone(next) || !IsPhoneChar(next) || next == QChar(0x4E00) || next == QChar(0x4E8C))   // 一, 二
       result = PhoneCode(QChar(0x4E00));
     else if (next == QChar(0x70BA))   // 為
       result = PhoneCode(QChar(0x610F));   // 意
@@ -264,7 +270,7 @@ ZhuyinCode ReadingInContext(QChar prev, QChar ch, QChar next) {
       result = PhoneCode(QChar(0x610F));   // 意
   } else if (ch == QChar(0x4E0D)) {   // 不
     result = (next != QChar(0x52DD) && ToneOf(next) == 4) ? 16656 : 16688;   // 勝
-  } else if (!isNone(prev) && prev == ch && QStringLiteral("爸媽姊哥弟妹爺奶").contains(ch)) {
+  } else if (!isNone(prev) && prev == ch && kDoubledNeutral.contains(ch)) {
     const ZhuyinCode own = PhoneCode(ch);
     if (own != 0) result = static_cast<ZhuyinCode>((own & ~0xF0) | 0x40);
   }

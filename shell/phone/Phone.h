@@ -82,7 +82,8 @@ QString NextRuleEntry(QChar ch);
 
 // The reading to draw for ch between prev and next; a null QChar (QChar()) stands for none.
 // Neighbour rules first (previous, then next; a code 0 found there still wins), then 一, 不
-// and the doubled kinship words, then the dictionary reading. 0 for everything while there
+// (一 keeps its own reading before no Chinese character) and the doubled kinship words and
+// 寶寶, 謝謝, then the dictionary reading. 0 for everything while there
 // is no dictionary (no PHONE.DEF, or one without records).
 ZhuyinCode ReadingInContext(QChar prev, QChar ch, QChar next);
 // The same with texts: the first character of each, an empty text for none.

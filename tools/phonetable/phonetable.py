@@ -224,11 +224,12 @@ def split_syllables(pinyin):
 
 
 def read_overrides(path):
-    """Hand corrections: 'default C spelling', 'word W sp1 sp2', 'drop W', 'guard W'
+    """Hand corrections: 'default C spelling' ('everywhere' after it: in every word too),
+    'word W sp1 sp2' ('-' for a character that gets no rule), 'drop W', 'guard W'
     (# comments)."""
-    defaults, words, drops, guards = {}, {}, set(), []
+    defaults, words, drops, guards, everywhere = {}, {}, set(), [], set()
     if not os.path.exists(path):
-        return defaults, words, drops, guards
+        return defaults, words, drops, guards, everywhere
     with open(path, encoding="utf-8") as f:
         for n, line in enumerate(f, 1):
             line = line.split("#", 1)[0].strip()
@@ -237,15 +238,153 @@ def read_overrides(path):
             parts = line.split()
             if parts[0] == "default" and len(parts) == 3:
                 defaults[parts[1]] = encode(parts[2])
+            elif parts[0] == "default" and len(parts) == 4 and parts[3] == "everywhere":
+                defaults[parts[1]] = encode(parts[2])
+                everywhere.add(parts[1])
             elif parts[0] == "word" and len(parts) == 2 + len(parts[1]):
-                words[parts[1]] = [encode(p) for p in parts[2:]]
+                words[parts[1]] = [None if p == "-" else encode(p) for p in parts[2:]]
             elif parts[0] == "drop" and len(parts) == 2:
                 drops.add(parts[1])
             elif parts[0] == "guard" and len(parts) == 2 and len(parts[1]) == 2:
                 guards.append(parts[1])
             else:
                 sys.exit(f"{path}:{n}: cannot read: {line}")
-    return defaults, words, drops, guards
+    return defaults, words, drops, guards, everywhere
+
+
+# ---------------------------------------------------------------- running text
+
+def cp950_set():
+    """Every character of the code page (single and double byte)."""
+    out = set()
+    for lead in range(0x81, 0xFF):
+        for trail in list(range(0x40, 0x7F)) + list(range(0xA1, 0xFF)):
+            try:
+                out.add(bytes([lead, trail]).decode("cp950"))
+            except UnicodeDecodeError:
+                pass
+    return out
+
+
+VARIANT_FIELDS = ("kZVariant", "kSemanticVariant", "kTraditionalVariant", "kSpecializedSemanticVariant")
+# Forms of the code page that Taiwan's texts write otherwise (the word lists of running text
+# write 裏 where Taiwan writes 裡).
+TAIWAN_FORMS = {"裏": "裡"}
+
+
+def read_variants(path):
+    """Character outside the code page -> its variant inside it (爲 為, 着 著, 綫 線), by Unihan's
+    variant fields in the order of VARIANT_FIELDS; plus TAIWAN_FORMS."""
+    cp = cp950_set()
+    best = {}
+    with open_text(path) as f:
+        for line in f:
+            if not line.startswith("U+"):
+                continue
+            code, field, value = line.rstrip("\n").split("\t", 2)
+            c = chr(int(code[2:], 16))
+            if c in cp or field not in VARIANT_FIELDS:
+                continue
+            rank = VARIANT_FIELDS.index(field)
+            for item in value.split():
+                v = chr(int(item.split("<")[0][2:], 16))
+                if v in cp:
+                    if c not in best or best[c][0] > rank:
+                        best[c] = (rank, v)
+                    break
+    out = {c: v for c, (_, v) in best.items()}
+    out.update(TAIWAN_FORMS)
+    return out
+
+
+def read_essay(path, variants):
+    """Word -> count in running text, from a word list with counts ("word<TAB>count" lines, as
+    Debian's rime-essay ships it), its characters brought to the code page's forms."""
+    counts = collections.Counter()
+    with open_text(path) as f:
+        for line in f:
+            parts = line.rstrip("\n").split("\t")
+            if len(parts) < 2 or not parts[1].isdigit():
+                continue
+            counts["".join(variants.get(c, c) for c in parts[0])] += int(parts[1])
+    return counts
+
+
+def read_chewing(folder):
+    """Word -> frequency of the phrase data of the Chewing input method (Debian's
+    libchewing3-data: index_tree.dat, a tree of 8-byte nodes, and dictionary.dat, the phrases
+    as NUL-terminated UTF-8 texts). A node is a 16-bit key (a syllable; 0 for a phrase leaf)
+    and two 24-bit numbers: the range of its children, or for a leaf the phrase's offset and
+    frequency. Words of two or more characters; the highest frequency of a word's readings."""
+    with open(os.path.join(folder, "index_tree.dat"), "rb") as f:
+        tree = f.read()
+    with open(os.path.join(folder, "dictionary.dat"), "rb") as f:
+        phrases = f.read()
+
+    def node(i):
+        b = tree[8 * i:8 * i + 8]
+        return (struct.unpack("<H", b[:2])[0], int.from_bytes(b[2:5], "little"),
+                int.from_bytes(b[5:8], "little"))
+
+    words = {}
+    count = len(tree) // 8
+    stack = [0]
+    seen = set()
+    while stack:
+        i = stack.pop()
+        if i in seen or i >= count:
+            continue
+        seen.add(i)
+        _, begin, end = node(i)
+        for j in range(begin, min(end, count)):
+            key, a, b = node(j)
+            if key != 0:
+                stack.append(j)
+                continue
+            stop = phrases.find(b"\0", a)
+            word = phrases[a:stop].decode("utf-8", "replace")
+            if len(word) > 1:
+                words[word] = max(words.get(word, 0), b)
+    return words
+
+
+class RunningText:
+    """How often a pair of characters is (part of) a word in running text, against how often
+    it is two neighbouring words: the end of one and the start of the next.
+
+    Word counts come from a word list of running text (the essay) and from the Taiwan phrase
+    data (Chewing, scaled to the essay's counts by the words both hold). The pair as two
+    words is estimated as if words followed each other at random:
+    (words ending in X) x (words starting with Y) / (all words)."""
+
+    def __init__(self, essay, chewing):
+        self.total = sum(essay.values()) or 1
+        self.ends, self.starts, self.inner = collections.Counter(), collections.Counter(), collections.Counter()
+        for w, n in essay.items():
+            self.ends[w[-1]] += n
+            self.starts[w[0]] += n
+            for i in range(len(w) - 1):
+                self.inner[w[i:i + 2]] += n
+        both = [w for w in chewing if w in essay]
+        scale = sum(essay[w] for w in both) / max(1, sum(chewing[w] for w in both))
+        self.taiwan = collections.Counter()
+        for w, n in chewing.items():
+            for i in range(len(w) - 1):
+                self.taiwan[w[i:i + 2]] += n * scale
+
+    def as_word(self, pair):
+        return max(self.inner[pair], self.taiwan[pair])
+
+    def as_two_words(self, pair):
+        return self.ends[pair[0]] * self.starts[pair[1]] / self.total
+
+    def ratio(self, pair):
+        return self.as_word(pair) / max(1.0, self.as_two_words(pair))
+
+
+# A pair rule is kept when the pair is at least this many times more often a word than two
+# neighbouring words in running text.
+WORD_SHARE = 3.0
 
 
 # ---------------------------------------------------------------- tables
@@ -293,13 +432,19 @@ def main():
     ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     ap.add_argument("--unihan", required=True)
     ap.add_argument("--cedict", required=True)
+    ap.add_argument("--variants", help="Unihan_Variants.txt[.bz2] (default: beside --unihan)")
+    ap.add_argument("--essay", required=True, help="word counts of running text (rime-essay's essay.txt)")
+    ap.add_argument("--chewing", required=True, help="folder of the Chewing phrase data (libchewing3-data)")
     ap.add_argument("--overrides", default=os.path.join(os.path.dirname(__file__), "overrides.txt"))
     ap.add_argument("--out", required=True)
+    ap.add_argument("--report", help="file to list the rules left out by running text in, with their ratios")
     args = ap.parse_args()
 
     kmandarin, kmandarin_mainland = read_unihan(args.unihan)
     cedict = read_cedict(args.cedict)
-    defaults_fix, extra_words, drops, guards = read_overrides(args.overrides)
+    defaults_fix, extra_words, drops, guards, everywhere = read_overrides(args.overrides)
+    variants_path = args.variants or args.unihan.replace("Unihan_Readings", "Unihan_Variants")
+    running = RunningText(read_essay(args.essay, read_variants(variants_path)), read_chewing(args.chewing))
 
     by_word = collections.defaultdict(list)
     for trad, pinyin, defs in cedict:
@@ -373,12 +518,14 @@ def main():
                     source["CEDICT"] += 1
                     break
         if c in defaults_fix:
+            # The hand reading is Taiwan's own: no other reading is carried into the words.
             reading = spelling_of(defaults_fix[c])
             source["hand"] += 1
+            taiwan.pop(c0, None)
         # Unihan's two values are the mainland's and Taiwan's reading of one sense (髮 fà, fǎ):
         # where the dictionary knows the character only in the mainland one, Taiwan's
         # reading holds in every word too.
-        if c0 not in taiwan and c in kmandarin_mainland and reading:
+        if c0 not in taiwan and c not in defaults_fix and c in kmandarin_mainland and reading:
             main_z = pinyin_to_zhuyin(kmandarin_mainland[c])
             singles = {split_tone(sy[0]) for p, _ in by_word.get(c, [])
                        for sy in [split_syllables(p)] if len(sy) == 1}
@@ -447,7 +594,7 @@ def main():
         r = [None, None]
         for i in range(2):
             c = word[i]
-            if c in FIXED or c in NO_WORD_RULES or (c in KINSHIP and word[0] == word[1]):
+            if c in FIXED or c in NO_WORD_RULES or c in everywhere or (c in KINSHIP and word[0] == word[1]):
                 continue
             if i == 1 and c in PARTICLES:
                 continue
@@ -495,10 +642,20 @@ def main():
             if rules[w] == [None, None]:
                 del rules[w]
 
+    # A rule is left out when in running text its pair is not far more often the word it was
+    # made from than the end of one word and the start of the next (天和 of a game would read
+    # 春天和夏天 wrong, 日沒 "sunset" 星期日沒有).
+    dropped_by_text = []
+    for w in sorted(rules):
+        if running.ratio(w) < WORD_SHARE:
+            dropped_by_text.append(f"{w}({running.ratio(w):.2f})")
+            del rules[w]
+
     # A hand-made word also rules 一 and 不 where they keep their own reading (第一, 一號):
     # without a rule the programs would change it by the next character.
     for word, codes in extra_words.items():
-        r = [code if code != own(c) or c in FIXED else None for c, code in zip(word, codes)]
+        r = [code if code is not None and (code != own(c) or c in FIXED) else None
+             for c, code in zip(word, codes)]
         if r != [None, None]:
             rules[word] = r
         elif word in rules:
@@ -554,6 +711,10 @@ def main():
           f"sources {dict(source)}; no reading {len(unreadable)}: {''.join(unreadable)}")
     print(f"PHONE1.TXT {len(phone1)} words; PHONE2.TXT {len(lines2)} lines, {items} words")
     print(f"rules left out by the longer words: {len(dropped_by_votes)}: {' '.join(sorted(dropped_by_votes))}")
+    print(f"rules left out by running text: {len(dropped_by_text)}")
+    if args.report:
+        with open(args.report, "w", encoding="utf-8") as f:
+            f.write("\n".join(dropped_by_text) + "\n")
 
 
 if __name__ == "__main__":

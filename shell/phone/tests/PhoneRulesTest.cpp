@@ -319,7 +319,12 @@ TEST(PhoneRules, FixedReadingsOfYiBuAndKinship) {
       {"", "一", "", yi},           // the last character
       {"", "一", "一", yi},
       {"", "一", "二", yi},         // 二 is fourth tone, yet 一 keeps its own reading
-      {"", "一", "A", yiA},         // a neighbour without reading
+      {"", "一", "A", yi},          // before no Chinese character 一 is the number itself:
+      {"", "一", "1", yi},          // a letter, a digit, punctuation (星期一。, 一、二),
+      {"", "一", "。", yi},
+      {"", "一", "、", yi},
+      {"", "一", "ㄅ", yi},         // a Zhuyin letter
+      {"", "一", "龜", yiA},        // a Chinese character without reading
       {"", "一", "不", yiB},        // the dictionary tone of 不, not its reading in context
       {"", "不", "是", 16656},      // fourth tone next: ㄅㄨˊ
       {"", "不", "勝", 16688},      // except before 勝
@@ -330,7 +335,12 @@ TEST(PhoneRules, FixedReadingsOfYiBuAndKinship) {
       {"爸", "爸", "", Z("˙ㄅㄚ")},  // the second is neutral
       {"媽", "媽", "", Z("˙ㄇㄚ")},
       {"媽", "爸", "", Z("ㄅㄚˋ")},
-      {"好", "好", "", Z("ㄏㄠˇ")},  // only the eight kinship characters
+      {"叔", "叔", "", Z("˙ㄕㄨ")},  // the other kinship words and 寶寶, 謝謝 likewise
+      {"謝", "謝", "", Z("˙ㄒㄧㄝ")},
+      {"寶", "寶", "", Z("˙ㄅㄠ")},
+      {"公", "公", "", Z("˙ㄍㄨㄥ")},
+      {"", "叔", "叔", Z("ㄕㄨˊ")},
+      {"好", "好", "", Z("ㄏㄠˇ")},  // only those characters
       {"爺", "爺", "", 0},          // a kinship character without reading stays without
       {"", "的", "", Z("˙ㄉㄜ")},
       {"", "龜", "", 0},            // no record
@@ -364,7 +374,9 @@ TEST(PhoneRules, TextNeighbours) {
       {"行列", {"ㄏㄤˊ", "ㄌㄧㄝˋ"}},
       {"行,列", {"ㄒㄧㄥˊ", "", "ㄌㄧㄝˋ"}},
       {"爸爸不是", {"ㄅㄚˋ", "˙ㄅㄚ", "ㄅㄨˊ", "ㄕˋ"}},
-      {"一1", {"ㄧˋ", ""}},
+      {"一1", {"ㄧ", ""}},
+      {"一天一", {"ㄧˋ", "ㄊㄧㄢ", "ㄧ"}},
+      {"一，一個", {"ㄧ", "", "ㄧˊ", "ㄍㄜˋ"}},
       {"第一", {"", "ㄧ"}},
       {"A一", {"", "ㄧ"}},
   };
