@@ -67,6 +67,7 @@ struct MidiSequencer::Impl : audio::MusicSource {
   int sfid = -1;
   int rate = 44100;
   bool registered = false;
+  bool offline = false;               // renderOffline drives the song
   bool rendering = false;
   double renderMs = 0, chaseMs = -1;
   size_t next = 0;
@@ -104,9 +105,13 @@ struct MidiSequencer::Impl : audio::MusicSource {
 
   int64_t lengthLocked() const { return song ? int64_t(std::llround(song->lengthMs)) : 0; }
 
+  // Where a song is rendered (on the device, or offline), its position is what has been
+  // rendered: a slow or stalled device holds it back, so the loop never restarts a song before
+  // it has been heard to its end. Without any renderer it runs on the clock.
   int64_t positionLocked() const {
     if (!song) return 0;
     if (!playing) return stoppedPos;
+    if (registered || offline) return std::clamp<int64_t>(std::llround(renderMs), 0, lengthLocked());
     return std::clamp<int64_t>(startPos + clock() - startClock, 0, lengthLocked());
   }
 
@@ -162,8 +167,13 @@ struct MidiSequencer::Impl : audio::MusicSource {
 
   void renderAdd(float *mix, int nframes) override {
     std::lock_guard<std::mutex> lock(m);
-    if (!synth) return;
-    if (!rendering && fluid_synth_get_active_voice_count(synth) == 0) return;
+    renderLocked(mix, nframes);
+  }
+
+  // Renders the next frames of the song into mix, advancing the render cursor; without a synth
+  // (no soundfont) the song's time still passes, silently.
+  void renderLocked(float *mix, int nframes) {
+    if (!rendering && (!synth || fluid_synth_get_active_voice_count(synth) == 0)) return;
     // The buffer asked for starts to play about now; a frame in it is due rate-th seconds later.
     const int64_t bufferUs = SteadyUs();
     buf.resize(size_t(2 * kChunk));
@@ -174,17 +184,19 @@ struct MidiSequencer::Impl : audio::MusicSource {
         while (next < ev.size() && ev[next].ms <= renderMs) {
           const MidiEvent &e = ev[next++];
           if (!IsNoteEvent(e.status) && e.ms <= chaseMs) continue;   // applied when seeking
-          send(e);
+          if (synth) send(e);
         }
         if (next >= ev.size() && renderMs >= song->lengthMs) rendering = false;
       }
-      fluid_synth_write_float(synth, n, buf.data(), 0, 2, buf.data(), 1, 2);
-      for (int i = 0; i < 2 * n; ++i) {
-        const float v = buf[size_t(i)];
-        mix[2 * done + i] += v;
-        if (firstAudible < 0 && std::fabs(v) > kAudible) {
-          firstAudible = frames + i / 2;
-          firstAudibleUs = bufferUs + int64_t(done + i / 2) * 1000000 / rate;
+      if (synth) {
+        fluid_synth_write_float(synth, n, buf.data(), 0, 2, buf.data(), 1, 2);
+        for (int i = 0; i < 2 * n; ++i) {
+          const float v = buf[size_t(i)];
+          mix[2 * done + i] += v;
+          if (firstAudible < 0 && std::fabs(v) > kAudible) {
+            firstAudible = frames + i / 2;
+            firstAudibleUs = bufferUs + int64_t(done + i / 2) * 1000000 / rate;
+          }
         }
       }
       renderMs += 1000.0 * n / rate;
@@ -320,24 +332,18 @@ int MidiSequencer::sampleRate() const { return d->rate; }
 bool MidiSequencer::hasAudio() const { return d->registered; }
 
 void MidiSequencer::renderOffline(float *stereo, int frames) {
-  if (d->registered) {                    // the device renders this song itself
-    std::fill(stereo, stereo + 2 * frames, 0.0f);
-    return;
-  }
-  {
-    std::lock_guard<std::mutex> lock(d->m);
-    if (!d->synth) {
-      if (!d->makeSynth(44100)) {
-        std::fill(stereo, stereo + 2 * frames, 0.0f);
-        return;
-      }
+  std::fill(stereo, stereo + 2 * frames, 0.0f);
+  if (d->registered) return;              // the device renders this song itself
+  std::lock_guard<std::mutex> lock(d->m);
+  if (!d->offline) {
+    d->offline = true;
+    if (d->makeSynth(44100)) {
       const bool wasRendering = d->rendering;
       d->seekLocked(int64_t(d->renderMs));    // the song's instruments on the new synth
       d->rendering = wasRendering;
     }
   }
-  std::fill(stereo, stereo + 2 * frames, 0.0f);
-  d->renderAdd(stereo, frames);
+  d->renderLocked(stereo, frames);
 }
 
 } // namespace edu

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <limits>
+#include <memory>
 #include <thread>
 
 namespace edu {
@@ -13,16 +14,16 @@ namespace {
 
 using audio::AudioOutput;
 
-// Frees a chunk only once its channel has stopped using it.
-struct ChunkSlot {
-  Mix_Chunk *chunk = nullptr;
-  void release(int channel) {
-    if (!chunk) return;
-    Mix_HaltChannel(channel);
-    Mix_FreeChunk(chunk);
-    chunk = nullptr;
-  }
-};
+// A wave file's samples in the output's format (16-bit stereo at its rate); null when the file
+// cannot be read as a wave.
+std::shared_ptr<const std::vector<int16_t>> LoadFrames(const QString &path) {
+  Mix_Chunk *chunk = Mix_LoadWAV(QFile::encodeName(path).constData());
+  if (!chunk) return nullptr;
+  const auto *s = reinterpret_cast<const int16_t *>(chunk->abuf);
+  auto frames = std::make_shared<std::vector<int16_t>>(s, s + chunk->alen / sizeof(int16_t));
+  Mix_FreeChunk(chunk);
+  return frames;
+}
 
 void SleepMs(int ms) {
   if (ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
@@ -32,53 +33,42 @@ class SdlWavePlayer : public WaveSink {
 public:
   // The output is made first, so that it outlives this player at program end.
   SdlWavePlayer() { AudioOutput::instance(); }
-  ~SdlWavePlayer() override {
-    if (AudioOutput::instance().ready()) voice_.release(AudioOutput::VoiceChannel);
-  }
 
   void playSync(const QString &path) override {
     const int lengthMs = WaveLengthMs(path);
     if (lengthMs < 0) return;                       // missing or not a wave: nothing
-    if (!AudioOutput::instance().ready()) {         // no device: the sound takes its time
+    AudioOutput &out = AudioOutput::instance();
+    if (!out.ready()) {                             // no device: the sound takes its time
       SleepMs(lengthMs);
       return;
     }
-    ChunkSlot slot;
-    slot.chunk = Mix_LoadWAV(QFile::encodeName(path).constData());
-    if (!slot.chunk) return;
+    auto frames = LoadFrames(path);
+    if (!frames) return;
     const auto start = std::chrono::steady_clock::now();
-    if (Mix_PlayChannel(AudioOutput::EffectChannel, slot.chunk, 0) < 0) {
-      slot.release(AudioOutput::EffectChannel);
-      SleepMs(lengthMs);
-      return;
-    }
-    // Wait for the sound's length and for the channel to finish (the mixer hands the last
+    out.play(AudioOutput::EffectChannel, std::move(frames));
+    // Wait for the sound's length and for the channel to finish (the output hands the last
     // samples to the device a buffer ahead); a device that stalls cannot hold the game longer
     // than the sound's own length and a little more.
     const auto end = start + std::chrono::milliseconds(lengthMs);
     const auto limit = end + std::chrono::milliseconds(250);
     for (auto now = start; now < limit; now = std::chrono::steady_clock::now()) {
-      if (now >= end && !Mix_Playing(AudioOutput::EffectChannel)) break;
+      if (now >= end && !out.playing(AudioOutput::EffectChannel)) break;
       SleepMs(2);
     }
-    slot.release(AudioOutput::EffectChannel);
+    out.halt(AudioOutput::EffectChannel);
   }
 
   void playAsync(const QString &path) override {
-    if (!AudioOutput::instance().ready()) return;
-    voice_.release(AudioOutput::VoiceChannel);      // a new voice replaces the old one
+    AudioOutput &out = AudioOutput::instance();
+    if (!out.ready()) return;
+    out.halt(AudioOutput::VoiceChannel);            // a new voice replaces the old one
     if (WaveLengthMs(path) < 0) return;
-    voice_.chunk = Mix_LoadWAV(QFile::encodeName(path).constData());
-    if (voice_.chunk && Mix_PlayChannel(AudioOutput::VoiceChannel, voice_.chunk, 0) < 0)
-      voice_.release(AudioOutput::VoiceChannel);
+    if (auto frames = LoadFrames(path)) out.play(AudioOutput::VoiceChannel, std::move(frames));
   }
 
   void stopAsync() override {
-    if (AudioOutput::instance().ready()) voice_.release(AudioOutput::VoiceChannel);
+    if (AudioOutput::instance().ready()) AudioOutput::instance().halt(AudioOutput::VoiceChannel);
   }
-
-private:
-  ChunkSlot voice_;
 };
 
 SdlWavePlayer &SdlPlayer() {

@@ -21,7 +21,7 @@ QString WriteFile(const QString &name, const QByteArray &data) {
 class Sequencer : public ::testing::Test {
 protected:
   int64_t now = 1000;
-  MidiSequencer seq{[this] { return now; }};
+  MidiSequencer seq{[this] { return now; }, false};   // no device: the song runs on this clock
 };
 
 TEST_F(Sequencer, LengthAndPositionInMilliseconds) {
@@ -42,6 +42,28 @@ TEST_F(Sequencer, LengthAndPositionInMilliseconds) {
   now += 60000;
   EXPECT_EQ(seq.position(), 2000);         // never beyond the end
   EXPECT_TRUE(seq.isPlaying());
+}
+
+// Where the song is rendered, its position is what has been rendered, whatever the clock says:
+// a device that is slow or stalls holds the position back.
+TEST(SequencerRendering, ThePositionIsWhatHasBeenRendered) {
+  int64_t now = 0;
+  MidiSequencer seq([&now] { return now; }, false);
+  seq.setFileName(WriteFile("a.Mid", test::OneNoteSong(2000)));
+  ASSERT_TRUE(seq.command("Open"));
+  ASSERT_TRUE(seq.command("Play"));
+  std::vector<float> buf(2 * 44100);
+  seq.renderOffline(buf.data(), 22050);            // half a second rendered ...
+  now += 60000;                                    // ... while a minute went by
+  EXPECT_NEAR(double(seq.position()), 500, 2);
+  seq.command("Stop");
+  EXPECT_NEAR(double(seq.position()), 500, 2);     // stopped where it was heard to
+  seq.command("Play");
+  seq.renderOffline(buf.data(), 44100);
+  EXPECT_NEAR(double(seq.position()), 1500, 2);
+  EXPECT_LT(seq.position(), seq.length());
+  seq.renderOffline(buf.data(), 44100);
+  EXPECT_EQ(seq.position(), 2000);                 // at the end, never beyond it
 }
 
 TEST_F(Sequencer, FromRestartsAndIsUsedOnce) {

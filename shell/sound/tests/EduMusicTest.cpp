@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace edu {
 namespace {
@@ -41,11 +42,12 @@ void Write(const QString &path, const QByteArray &data) {
   f.write(data);
 }
 
-// The real sequencer on a clock the test moves, with every command recorded.
+// The real sequencer on a clock the test moves (no device: the song runs on that clock), with
+// every command recorded.
 class RecordingMci : public MciDevice {
 public:
   int64_t now = 5000;
-  MidiSequencer real{[this] { return now; }};
+  MidiSequencer real{[this] { return now; }, false};
   QStringList log;
 
   void setFileName(const QString &p) override { real.setFileName(p); }
@@ -143,6 +145,32 @@ TEST_F(Music, ShortSongRestartsWithinTwoHundredMillisecondsOfItsEnd) {
     EXPECT_EQ(mci.position(), 0);
     EXPECT_TRUE(mci.isPlaying());
   }
+}
+
+// A slow sound device renders the song at half the clock's pace, then stalls: the loop restarts
+// the song only once all of it has been rendered, so its last note is heard.
+TEST_F(Music, OnASlowDeviceTheSongIsHeardToItsEndBeforeItRestarts) {
+  QDir(folder).remove("a.Mid");
+  QDir(folder).remove("B.MID");
+  auto m = make();
+  m->PlayNewMusic();
+  ASSERT_EQ(mci.length(), 3000);
+  std::vector<float> buf(2 * 4410);
+  int64_t renderedMs = 0, renderedAtRestart = -1;
+  for (int tick = 1; tick <= 100 && renderedAtRestart < 0; ++tick) {
+    mci.now += 200;                                 // the loop timer's period on the clock
+    if (tick <= 20 || tick > 40) {                  // a stall from 4 s to 8 s of the clock
+      mci.real.renderOffline(buf.data(), 4410);     // 100 ms rendered
+      renderedMs += 100;
+    }
+    mci.log.clear();
+    m->loopTick();
+    if (mci.log.contains("Play")) renderedAtRestart = renderedMs;
+  }
+  RecordProperty("restart_early_ms", int(3000 - renderedAtRestart));
+  EXPECT_EQ(renderedAtRestart, 3000) << "restarted " << 3000 - renderedAtRestart << " ms before the song's end";
+  EXPECT_EQ(mci.position(), 0);
+  EXPECT_TRUE(mci.isPlaying());
 }
 
 // The same on the real clock, with the loop timer running in the event loop.

@@ -12,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QTimer>
 #include <SDL.h>
 #include <chrono>
@@ -152,6 +153,41 @@ TEST(CapturedOutput, EffectsReachTheOutputSampleForSampleAndSongsSound) {
   EXPECT_LT(peak, 32000);
   RecordProperty("song_peak", peak);
   RecordProperty("song_heard_ms", int(heardMs));
+}
+
+// The loudest win sound over the start of 兩隻老虎, where the song is loud: the sum is held
+// under full scale, so no sample of the output is clipped.
+TEST(CapturedOutput, AnEffectOverASongIsNotClipped) {
+  if (!Driver("disk")) GTEST_SKIP() << "runs with SDL's disk driver only";
+  const QString file = QString::fromLocal8Bit(qgetenv("SDL_DISKAUDIOFILE"));
+  ASSERT_TRUE(audio::AudioOutput::instance().ready());
+  if (SoundfontPath().isEmpty()) GTEST_SKIP() << "no General MIDI soundfont installed";
+  test::ClearSettings();
+  NoSound = false;
+  SaveSetting("_Share", "Wave", "Path", ShippedWaves());
+  Wait(100);
+  const long from = long(QFileInfo(file).size() / 4);   // what earlier tests wrote
+
+  auto music = std::make_unique<EduMusic>();
+  music->service().setMusicMode(2);
+  music->service().setMusicSong(ShippedSongs() + "/兩隻老虎.Mid");
+  music->PlayNewMusic();
+  PlayWin(2);
+  Wait(250);
+  PlayWin(2);
+  music->StopMusic();
+  Wait(400);
+
+  const Capture c(file);
+  ASSERT_GT(long(c.left.size()), from);
+  long clipped = 0;
+  for (size_t i = size_t(from); i < c.left.size(); ++i)
+    clipped += std::abs(int(c.left[i])) >= 32767 || std::abs(int(c.right[i])) >= 32767;
+  const int peak = c.peak(from, long(c.left.size()));
+  RecordProperty("clipped_samples", int(clipped));
+  RecordProperty("peak", peak);
+  EXPECT_EQ(clipped, 0);
+  EXPECT_GT(peak, 27000);            // the effect is heard at its full level
 }
 
 TEST(NoSoundDevice, ProgramsRunSilentlyAndSoundsTakeTheirTime) {
