@@ -111,6 +111,20 @@ namespace {
 // end (no timer left that could end it).
 constexpr int64_t TestWaitLimitUs = int64_t(3600) * 1000 * 1000;
 
+// Handles the events pending now, in a loop of our own that ends as soon as they are handled;
+// false when the program has been told to end, which ends the loop before that (or does not
+// let it start).
+bool HandlePending() {
+  QEventLoop loop;
+  bool handled = false;
+  QTimer::singleShot(0, &loop, [&] {
+    handled = true;
+    loop.quit();
+  });
+  loop.exec();
+  return handled;
+}
+
 } // namespace
 
 bool RunEventsUntil(const std::function<bool()> &done, QWidget *window) {
@@ -122,8 +136,9 @@ bool RunEventsUntil(const std::function<bool()> &done, QWidget *window) {
   if (TestClock *test = TestClock::active()) {
     const int64_t limit = test->elapsedUs() + TestWaitLimitUs;
     for (;;) {
-      QCoreApplication::processEvents();
+      const bool running = HandlePending();
       if (done()) return true;
+      if (!running) return false;
       if (gone()) return false;
       if (!test->runNextTimer(limit - test->elapsedUs())) {
         qWarning("RunEventsUntil: no timer left that could end the wait");
@@ -158,13 +173,15 @@ bool RunEventsUntil(const std::function<bool()> &done, QWidget *window) {
   return result;
 }
 
+bool DoEvents(QWidget *window) {
+  const QPointer<QWidget> guard(window);
+  const bool watch = window && window->isVisible();
+  if (!HandlePending()) return false;
+  return !(watch && (!guard || !guard->isVisible()));
+}
+
 bool Delay(int ms, QWidget *window) {
-  if (ms <= 0) {
-    const QPointer<QWidget> guard(window);
-    const bool watch = window && window->isVisible();
-    QCoreApplication::processEvents();
-    return !(watch && (!guard || !guard->isVisible()));
-  }
+  if (ms <= 0) return DoEvents(window);
   bool over = false;
   GameTimer timer(ms, true, nullptr);
   QObject::connect(&timer, &GameTimer::Timer, &timer, [&] {

@@ -60,7 +60,13 @@ private:
 bool RunEventsUntil(const std::function<bool()> &done, QWidget *window = nullptr);
 
 // Pauses for ms milliseconds while handling events, with a timer of its own; the result is
-// that of RunEventsUntil. 0 or less handles the pending events once.
+// that of RunEventsUntil. 0 or less is DoEvents.
 bool Delay(int ms, QWidget *window = nullptr);
+
+// Handles the events that are pending now, once (the old DoEvents, for a long computation that
+// keeps the window responsive). False when window (when given and shown at the start) has been
+// closed or destroyed meanwhile, or the program has been told to end (in this call or, when
+// the request came among the events it handled, in the next): the computation stops.
+bool DoEvents(QWidget *window = nullptr);
 
 } // namespace edu

@@ -276,6 +276,30 @@ TEST(RunEventsUntil, OnTheTestClockAndOnTheWallClock) {
   EXPECT_FALSE(RunEventsUntil([] { return false; }, &window));
 }
 
+TEST(DoEvents, HandlesWhatIsPendingAndTellsWhenToStop) {
+  int ran = 0;
+  QMetaObject::invokeMethod(qApp, [&] { ++ran; }, Qt::QueuedConnection);
+  EXPECT_TRUE(DoEvents());
+  EXPECT_EQ(ran, 1);
+  EXPECT_TRUE(DoEvents());
+  EXPECT_EQ(ran, 1);
+  // The window of a long computation went away.
+  QWidget window;
+  window.show();
+  QMetaObject::invokeMethod(&window, [&] { window.close(); }, Qt::QueuedConnection);
+  EXPECT_FALSE(DoEvents(&window));
+  // The program was told to end (as by the bar's exit button): every later call says stop.
+  QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+  DoEvents();   // handles the request; it says stop now or at the next call at the latest
+  EXPECT_FALSE(DoEvents());
+  EXPECT_FALSE(RunEventsUntil([] { return false; }));
+  EXPECT_FALSE(Delay(0));
+  // The program's own event loop starts afresh and ends, and the calls work again.
+  QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+  QCoreApplication::exec();
+  EXPECT_TRUE(DoEvents());
+}
+
 // ---- Paints before a pause
 
 // A window whose inner box shows one colour.
