@@ -5,8 +5,8 @@ cd "$(dirname "$0")"
 scripts/setup.sh default
 launcher=build/suite/start/start
 if [ ! -x "$launcher" ]; then
-  echo "The launcher is not built yet; nothing to start."
-  exit 0
+  echo "run.sh: the launcher was not built ($launcher is missing); see the build output above." >&2
+  exit 1
 fi
 cd "$(dirname "$launcher")"
 exec ./start
