@@ -139,8 +139,9 @@ protected:
     edu::UnloadMusic();
   }
   // A shown game window with its bar, connected as the game asks.
-  TestGame &Make(double panelWidth, int rows, edu::BarHandlers handlers = {}) {
-    game = new TestGame(panelWidth);
+  TestGame &Make(double panelWidth, int rows, edu::BarHandlers handlers = {}, double panelHeight = 470,
+                 double scale = 1.0) {
+    game = new TestGame(panelWidth, panelHeight, scale);
     edu::InitCtrl(*game, rows);
     edu::ConnectBarHandlers(*game, handlers);
     game->show();
@@ -484,11 +485,7 @@ TEST_F(Bar, ACaptionWiderThanThePanelStartsAtItsLeftEdge) {
   auto firstCharacter = [this](double width, int rows, int left) {
     edu::ResetCtrlState();
     delete game;
-    game = new TestGame(width, 700);
-    edu::InitCtrl(*game, rows);
-    edu::ConnectBarHandlers(*game, {});
-    game->show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(game));
+    Make(width, rows, {}, 700);
     MoveTo(Button(10));
     EXPECT_EQ(edu::CtrlLastHover(), 11);
     return Strip(*game).copy(left, 0, 64, 160);
@@ -507,11 +504,7 @@ TEST_F(Bar, ScreenshotOfTheBarWithItsPicturesAndAHoverCaption) {
   for (const auto &[rows, width, name] : {std::tuple{4, 200.0, "ctrl_bar_three_columns"},
                                           std::tuple{6, 145.0, "ctrl_bar_two_columns"}}) {
     edu::ResetCtrlState();
-    game = new TestGame(width, 470, 1.5);
-    edu::InitCtrl(*game, rows);
-    edu::ConnectBarHandlers(*game, {});
-    game->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(game));
+    Make(width, rows, {}, 470, 1.5);
     MoveTo(Button(10));
     ASSERT_EQ(edu::CtrlLastHover(), 11);
     const QString path = edu::test::SaveScreenshot(game, name);
