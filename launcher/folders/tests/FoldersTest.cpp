@@ -10,6 +10,7 @@
 #include "shell/sound/EduMusic.h"
 #include <QFileInfo>
 #include "platform/Settings.h"
+#include "platform/testing/Pixels.h"
 #include "platform/testing/TestSupport.h"
 #include <QApplication>
 #include <QInputMethodEvent>
@@ -58,7 +59,15 @@ TEST_F(Folders, WindowHasSixRowsAndTwoHiddenOnes) {
   EXPECT_EQ(w.cmdDefault()->text(), QStringLiteral("預設值"));
   EXPECT_EQ(w.cmdSystem()->text(), QStringLiteral("共用型"));
   EXPECT_EQ(w.cmdOk()->text(), QStringLiteral("確定"));
-  edu::test::SaveScreenshot(&w, QStringLiteral("folders-window"));
+  // The rows' names and paths are drawn.
+  const QImage shot = edu::test::Shoot(&w, QStringLiteral("folders-window"));
+  auto dark = [](const QColor &c) { return c.value() < 90; };
+  for (int i = 0; i < 6; ++i) {
+    EXPECT_GT(edu::test::CountPixels(shot, QRect(w.label(i)->mapTo(&w, QPoint(0, 0)), w.label(i)->size()), dark), 20) << i;
+    if (!w.txtPath(i)->text().isEmpty()) {
+      EXPECT_GT(edu::test::CountPixels(shot, QRect(w.txtPath(i)->mapTo(&w, QPoint(0, 0)), w.txtPath(i)->size()), dark), 20) << i;
+    }
+  }
 }
 
 // Each reader's own default: the folder "_share" beside the program's folder and the reader's

@@ -1,11 +1,13 @@
 #include "launcher/start/StartWindow.h"
 #include "platform/Controls.h"
 #include "platform/TextFile.h"
+#include "platform/testing/Pixels.h"
 #include "platform/testing/TestSupport.h"
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMouseEvent>
+#include <QSet>
 #include <QTest>
 #include <QToolTip>
 #include <cmath>
@@ -231,8 +233,22 @@ TEST(StartWindow, DoubleClickStartsTheGameOnce) {
 TEST(StartWindow, Screenshot) {
   StartWindow w(edu::test::SuiteDir() + QStringLiteral("/start"));
   ShowLaidOut(w, QSize(1920, 1080));
-  const QString path = edu::test::SaveScreenshot(&w, QStringLiteral("start-map-1920x1080"));
-  EXPECT_TRUE(QFile::exists(path));
+  // The map is drawn to the window's edges, and a picture stands at every place: many colours
+  // where plain map would show a few.
+  const QImage shot = edu::test::Shoot(&w, QStringLiteral("start-map-1920x1080"));
+  const QColor ground = w.palette().color(QPalette::Window);
+  for (QPoint corner : {QPoint(0, 0), QPoint(shot.width() - 1, 0), QPoint(0, shot.height() - 1),
+                        QPoint(shot.width() - 1, shot.height() - 1)})
+    EXPECT_FALSE(edu::test::Near(shot.pixelColor(corner), ground, 2)) << corner.x() << "," << corner.y();
+  for (int i = 0; i < SpotCount; ++i) {
+    const QRect at(w.imgMove(i)->mapTo(&w, QPoint(0, 0)), w.imgMove(i)->size());
+    QSet<QRgb> colours;
+    edu::test::CountPixels(shot, at, [&](const QColor &c) {
+      colours.insert(qRgb(c.red() / 32, c.green() / 32, c.blue() / 32));
+      return true;
+    });
+    EXPECT_GT(colours.size(), 12) << i;
+  }
   StartWindow small(edu::test::SuiteDir() + QStringLiteral("/start"));
   ShowLaidOut(small, QSize(1024, 768));
   edu::test::SaveScreenshot(&small, QStringLiteral("start-map-1024x768"));

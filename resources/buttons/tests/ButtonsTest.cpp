@@ -1,4 +1,5 @@
 #include "resources/buttons/Buttons.h"
+#include "platform/testing/Pixels.h"
 #include "platform/testing/TestSupport.h"
 #include <QCoreApplication>
 #include <QPainter>
@@ -113,5 +114,10 @@ TEST_F(ButtonsTest, ContactSheetOfEveryDrawing) {
   ASSERT_FALSE(ok.isNull());
   p.drawImage(QPointF(5 * scale, sheet.height() - 50 * scale), ok);
   p.end();
-  EXPECT_FALSE(edu::test::SaveScreenshot(sheet, "button_pictures").isEmpty());
+  // Every picture covers the middle of its cell.
+  const QImage shot = edu::test::Shoot(sheet, "button_pictures");
+  for (int i = 0; i < names.size(); ++i) {
+    const QPoint middle(int((i % cols) * cell + 45 * scale), int((i / cols) * cell + 45 * scale));
+    EXPECT_FALSE(edu::test::Near(shot.pixelColor(middle), Qt::black, 30)) << names[i].toStdString();
+  }
 }

@@ -4,6 +4,7 @@
 #include "platform/Paths.h"
 #include "platform/Runtime.h"
 #include "platform/Settings.h"
+#include "platform/testing/Pixels.h"
 #include "platform/testing/TestSupport.h"
 #include "resources/buttons/Buttons.h"
 #include "shell/ctrl/Forms.h"
@@ -507,8 +508,16 @@ TEST_F(Bar, ScreenshotOfTheBarWithItsPicturesAndAHoverCaption) {
     Make(width, rows, {}, 470, 1.5);
     MoveTo(Button(10));
     ASSERT_EQ(edu::CtrlLastHover(), 11);
-    const QString path = edu::test::SaveScreenshot(game, name);
-    EXPECT_TRUE(QFile::exists(path)) << path.toStdString();
+    // The grey board, the buttons' pictures on the black panel, the caption in pink under them.
+    const QImage shot = edu::test::Shoot(game, name);
+    const QRect panel(game->panel->mapTo(game, QPoint(0, 0)), game->panel->size());
+    const QRect first(Button(0)->mapTo(game, QPoint(0, 0)), Button(0)->size());
+    EXPECT_TRUE(edu::test::ColourAt(shot, QPoint(5, 5), QColor(0xC0, 0xC0, 0xC0)));
+    EXPECT_TRUE(edu::test::ColourAt(shot, QPoint(first.center().x(), first.bottom() + 4), Qt::black));
+    EXPECT_FALSE(edu::test::Near(shot.pixelColor(first.center()), Qt::black, 40));
+    const int stripTop = panel.top() + int(std::lround(edu::CtrlBottom * game->panel->deviceScale()));
+    EXPECT_TRUE(edu::test::ColourIn(shot, QRect(panel.left(), stripTop, panel.width(), panel.bottom() - stripTop),
+                                    QColor(255, 128, 255), 50));
     delete game;
   }
 }

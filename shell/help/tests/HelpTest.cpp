@@ -1,6 +1,7 @@
 #include "shell/help/Help.h"
 #include "platform/Dialogs.h"
 #include "platform/TextFile.h"
+#include "platform/testing/Pixels.h"
 #include "platform/testing/TestSupport.h"
 #include <QDir>
 #include <QFile>
@@ -130,6 +131,10 @@ TEST_F(HelpTest, ThePageFillsTheWindowAboveTheButton) {
     EXPECT_NEAR(ok.width(), 1275 * px, 1);
     EXPECT_LE(ok.bottom(), w.height() - 1);
     EXPECT_GE(ok.top(), 5088 * px - 1);
-    EXPECT_FALSE(edu::test::SaveScreenshot(&w, "help_window").isEmpty());
+    // The page's heading and text in the frame, the caption on the button.
+    const QImage shot = edu::test::Shoot(&w, "help_window");
+    auto dark = [](const QColor &c) { return c.value() < 90; };
+    EXPECT_GT(edu::test::CountPixels(shot, page, dark), 100);
+    EXPECT_GT(edu::test::CountPixels(shot, ok, dark), 20);
   });
 }

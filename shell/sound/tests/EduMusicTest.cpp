@@ -3,6 +3,7 @@
 #include "platform/Random.h"
 #include "platform/Settings.h"
 #include "platform/audio/MidiSequencer.h"
+#include "platform/testing/Pixels.h"
 #include "platform/testing/TestSupport.h"
 #include <QApplication>
 #include <QDir>
@@ -269,7 +270,10 @@ TEST_F(Music, ChosenSongPlaysAndLoopsAndNoneStopsAtOnce) {
     m->OptSelf->click();
     EXPECT_TRUE(m->filSongs->isVisible());
     m->filSongs->setCurrentRow(2);       // c.mid
-    test::SaveScreenshot(m.get(), "music_dialog_self");
+    // The song list shows its names.
+    const QImage shot = test::Shoot(m.get(), "music_dialog_self");
+    const QRect list(m->filSongs->mapTo(m.get(), QPoint(0, 0)), m->filSongs->size());
+    EXPECT_GT(test::CountPixels(shot, list, [](const QColor &c) { return c.value() < 90; }), 30);
   });
   EXPECT_EQ(m->MusicMode(), 2);
   EXPECT_EQ(m->MusicSong(), JoinPath(folder, "c.mid"));

@@ -2,6 +2,7 @@
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/Settings.h"
+#include "platform/testing/Pixels.h"
 #include "platform/testing/TestSupport.h"
 #include "shell/ctrl/Forms.h"
 #include <QApplication>
@@ -221,7 +222,12 @@ TEST_F(TopTenTest, ScreenshotOfTheTable) {
   edu::TopTen().LoadScore("game");
   WhileShown([](edu::TopTenWindow &w) {
     TypeChinese(w.txtName[2], "王小明");
-    EXPECT_FALSE(edu::test::SaveScreenshot(&w, "topten_table").isEmpty());
+    // The title on green, the scores in blue, the new name typed in its box.
+    const QImage shot = edu::test::Shoot(&w, "topten_table");
+    auto area = [&](QWidget *c) { return QRect(c->mapTo(&w, QPoint(0, 0)), c->size()); };
+    EXPECT_TRUE(edu::test::ColourAt(shot, area(w.lblTitle).topLeft() + QPoint(3, 3), QColor(0, 128, 0)));
+    EXPECT_TRUE(edu::test::ColourIn(shot, area(w.lblScore[0]), QColor(0, 0, 255), 60));
+    EXPECT_GT(edu::test::CountPixels(shot, area(w.txtName[2]), [](const QColor &c) { return c.value() < 90; }), 30);
   });
   edu::TopTen().ModifyScore(800);
 }
