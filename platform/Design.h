@@ -17,6 +17,8 @@ public:
   DesignScale() = default;
   // designTwips: the window's design client size in twips; actual: the real client size in pixels.
   DesignScale(QSizeF designTwips, QSize actual);
+  // A fixed scale (a dialog shown at the design's size times scale), the design area at offset.
+  explicit DesignScale(double scale, QPointF offset = {}) : scale_(scale > 0 ? scale : 1.0), offset_(offset) {}
   double scale() const { return scale_; }         // real pixels per design pixel
   QPointF offset() const { return offset_; }      // where the design area starts (centred)
   double px(double twips) const { return twips / TwipsPerPixel * scale_; }  // a length

@@ -36,11 +36,9 @@ constexpr double SymbolTop = 5988, SymbolSide = 384;   // a 32-pixel icon at the
 constexpr double MsgLeft = 276, MsgTop = 6492, MsgWidth = 5628, MsgHeight = 492;
 constexpr int RowsOnView = 8;
 
-// The bar panel measures in pixels of 12 twips, the pixels of the screen the layout was
-// drawn on: its 2172 x 6804 twips are 181 x 567 of them, room for two columns of buttons
-// and the caption strip below.
+// The bar panel, measured in the bar's pixels of 12 twips: 181 x 567 of them, room for two
+// columns of buttons and the caption strip below.
 constexpr double BarLeft = 6840, BarTop = 120, BarWidth = 2172, BarHeight = 6804;
-constexpr double BarTwipsPerPixel = 12;
 
 const QColor Pink = edu::RGBColor(0xFF80FF);
 const QColor Cyan = edu::RGBColor(0xFFFF00);
@@ -146,57 +144,46 @@ void frmMain::createControls() {
 
   picCtrl_ = new edu::PictureBox(this);
   picCtrl_->BackColor = Qt::black;
-  picCtrl_->setTwipsPerDesignPixel(BarTwipsPerPixel);
+  picCtrl_->setTwipsPerDesignPixel(edu::BarTwipsPerPixel);
+  picCtrl_->setScalePixels();
   picCtrl_->Cls();
   imgCtrl_ = new edu::ImageArray(picCtrl_);
+
+  // Where the layout puts them, in twips of the design.
+  using F = edu::DesignFont;
+  layout_ = edu::DesignLayout(this, QSizeF(DesignWidthTwips, DesignHeightTwips));
+  layout_.place(lbltitle, {0, 0, 6492, 732}, F{QStringLiteral("細明體"), 36, true});
+  const F head{QStringLiteral("新細明體"), 15.75, true};
+  layout_.place(Label1, {HeadLeft, HeadTop, HeadWidth, HeadHeight}, head);
+  layout_.place(Label2, {ALeft, HeadTop, CountWidth, HeadHeight}, head);
+  layout_.place(Label3, {BLeft, HeadTop, CountWidth, HeadHeight}, head);
+  const F count{QStringLiteral("Arial Black"), 18, true};
+  for (int i = 0; i < 10; ++i) {
+    layout_.setFont(lblA[size_t(i)], count);
+    layout_.setFont(lblB[size_t(i)], count);
+  }
+  layout_.place(lblA[0], {ALeft, 1320, CountWidth, CountHeight});
+  layout_.place(lblB[0], {BLeft, 1320, CountWidth, CountHeight});
+  layout_.place(picBoard[0], {HeadLeft, 1320, CellSide, CellSide});
+  layout_.place(vsbValue, {5760, 1320, 252, 4692});
+  layout_.place(lblMsg, {MsgLeft, MsgTop, MsgWidth, MsgHeight}, F{QStringLiteral("細明體"), 24});
+  layout_.place(picRule, {1320, 3240, 3612, 1812});
+  layout_.place(picCtrl_, {BarLeft, BarTop, BarWidth, BarHeight});
 }
 
 QRectF frmMain::designRect(double left, double top, double width, double height) const {
-  return scale_.designPixels(left, top, width, height);
+  return layout_.scale().designPixels(left, top, width, height);
 }
 
 QRect frmMain::twipsRect(double left, double top, double width, double height) const {
-  return scale_.rect(left, top, width, height);
+  return layout_.scale().rect(left, top, width, height);
 }
 
 void frmMain::layOutControls() {
-  scale_ = edu::DesignScale(QSizeF(DesignWidthTwips, DesignHeightTwips), size());
-  const double s = scale_.scale();
-  auto font = [&](const QString &family, double points, bool bold) { return scale_.font(family, points, bold); };
-
-  lbltitle->setGeometry(twipsRect(0, 0, 6492, 732));
-  lbltitle->setFont(font(QStringLiteral("細明體"), 36, true));
-  Label1->setGeometry(twipsRect(HeadLeft, HeadTop, HeadWidth, HeadHeight));
-  Label2->setGeometry(twipsRect(ALeft, HeadTop, CountWidth, HeadHeight));
-  Label3->setGeometry(twipsRect(BLeft, HeadTop, CountWidth, HeadHeight));
-  for (QLabel *head : {Label1, Label2, Label3}) head->setFont(font(QStringLiteral("新細明體"), 15.75, true));
-
-  const QFont countFont = font(QStringLiteral("Arial Black"), 18, true);
-  for (int i = 0; i < 10; ++i) {
-    lblA[size_t(i)]->setFont(countFont);
-    lblB[size_t(i)]->setFont(countFont);
-  }
-  lblA[0]->setGeometry(twipsRect(ALeft, 1320, CountWidth, CountHeight));
-  lblB[0]->setGeometry(twipsRect(BLeft, 1320, CountWidth, CountHeight));
-  picBoard[0]->setDesignGeometry(designRect(HeadLeft, 1320, CellSide, CellSide), s);
-  picBoard[0]->setScalePixels();
-
-  vsbValue->setGeometry(twipsRect(5760, 1320, 252, 4692));
-  lblMsg->setGeometry(twipsRect(MsgLeft, MsgTop, MsgWidth, MsgHeight));
-  lblMsg->setFont(font(QStringLiteral("細明體"), 24, false));
-
-  picRule->setDesignGeometry(designRect(1320, 3240, 3612, 1812), s);
-  picRule->setScalePixels();
+  layout_.LayOut();
+  const double s = layout_.scale().scale();
   picRule->Cls();
   picRule->PaintPicture(RulePicture(picRule->image().size()), 0, 0, picRule->ScaleWidth(), picRule->ScaleHeight());
-
-  // The bar panel in its own pixels (see BarTwipsPerPixel).
-  const double barScale = s * BarTwipsPerPixel / edu::TwipsPerPixel;
-  const QRect bar = twipsRect(BarLeft, BarTop, BarWidth, BarHeight);
-  picCtrl_->setDesignGeometry(QRectF(bar.left() / barScale, bar.top() / barScale, BarWidth / BarTwipsPerPixel,
-                                     BarHeight / BarTwipsPerPixel),
-                              barScale);
-  picCtrl_->setScalePixels();
 
   // The rows and symbols laid out so far keep their places at the new scale.
   const int n = game_.ansCount();
@@ -294,7 +281,7 @@ void frmMain::ShowRule() {
 
   edu::Music().PlayNewMusic();
 
-  const double s = scale_.scale();
+  const double s = layout_.scale().scale();
   for (int sym = 0; sym < m; ++sym) {
     edu::ImageControl *img = imgNum[size_t(sym)];
     img->setDesignGeometry(designRect(MsgLeft + double(sym) * MsgWidth / m, SymbolTop, SymbolSide, SymbolSide), s);
@@ -336,7 +323,7 @@ void frmMain::placeCell(int index, int row) {
   const double top = row * CellSide + (row + 1) * RowGap + HeadTop + HeadHeight;
   const double left = (CellSide + gap) * (index % n) + HeadLeft;
   edu::PictureBox *cell = picBoard[size_t(index)];
-  cell->setDesignGeometry(designRect(left, top, CellSide, CellSide), scale_.scale());
+  cell->setDesignGeometry(designRect(left, top, CellSide, CellSide), layout_.scale().scale());
   cell->setScalePixels();
 }
 

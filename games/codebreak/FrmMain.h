@@ -6,7 +6,7 @@
 // The window is a bar game: six buttons per column, "選項" and "反悔" handled here, the rest by
 // the bar. The rules live in CodeGame; the window shows them.
 #include "games/codebreak/rules/CodeGame.h"
-#include "platform/Design.h"
+#include "platform/Layout.h"
 #include "shell/ctrl/GameWindow.h"
 #include <QImage>
 #include <QMap>
@@ -107,7 +107,7 @@ private:
 
   edu::PictureBox *picCtrl_ = nullptr;
   edu::ImageArray *imgCtrl_ = nullptr;
-  edu::DesignScale scale_;
+  edu::DesignLayout layout_;
   CodeGame game_;
   edu::Random *random_ = nullptr;
   int16_t symbolBase_ = 101;

@@ -1,7 +1,6 @@
 #include "games/slider/EndWindow.h"
-#include "platform/Design.h"
-#include "platform/Fonts.h"
 #include "platform/GameTimer.h"
+#include "platform/Layout.h"
 #include "resources/slider/SliderPictures.h"
 #include <QEvent>
 #include <QLabel>
@@ -10,23 +9,21 @@
 
 namespace slider {
 
-EndWindow::EndWindow(QWidget *parent, double twipsToPixels) : QDialog(parent) {
+EndWindow::EndWindow(QWidget *parent, double scale) : QDialog(parent) {
   setWindowTitle(QStringLiteral("困龍關"));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
   setModal(true);
-  auto px = [&](double twips) { return int(std::lround(twips * twipsToPixels)); };
-  setFixedSize(px(3828), px(2868));
 
   lblExit = new QLabel(QStringLiteral("逃命成功"), this);
-  lblExit->setGeometry(px(564), px(2436), px(1068), px(252));
   lblExit->setAlignment(Qt::AlignCenter);
   lblExit->setAttribute(Qt::WA_TranslucentBackground);
-  QFont f = edu::MakeFont(QStringLiteral("標楷體"), 12, true);
-  f.setPixelSize(std::max(1, px(12 * edu::TwipsPerPoint)));
-  lblExit->setFont(f);
   QPalette pal = lblExit->palette();
   pal.setColor(QPalette::WindowText, QColor(0xC0, 0, 0));
   lblExit->setPalette(pal);
+  edu::DesignLayout layout(this, QSizeF(3828, 2868));
+  layout.setFixedScale(scale);
+  layout.place(lblExit, {564, 2436, 1068, 252}, {QStringLiteral("標楷體"), 12, true});
+  layout.LayOut();
   lblExit->installEventFilter(this);
 
   tmrAutoClose = new edu::GameTimer(250, false, this);

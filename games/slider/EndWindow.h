@@ -15,8 +15,8 @@ namespace slider {
 class EndWindow : public QDialog {
   Q_OBJECT
 public:
-  // twipsToPixels: real pixels per twip of the game window's layout.
-  explicit EndWindow(QWidget *parent, double twipsToPixels);
+  // scale: real pixels per design pixel of the game window.
+  explicit EndWindow(QWidget *parent, double scale);
 
   QLabel *lblExit = nullptr;
   edu::GameTimer *tmrAutoClose = nullptr;

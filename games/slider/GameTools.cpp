@@ -102,8 +102,8 @@ bool GameWindow::toolClick(int i) {
   case 11:
     if (!design.DesignMode) {
       if (demoRunning()) DemoEnd();
-      frmQuit->close();
-      return false;   // the window closes as usual
+      edu::UnloadForm(frmQuit);
+      return false;   // then the window unloads and the program ends
     }
     if (IsDesignComplete()) {
       LeaveDesignMode();
@@ -216,7 +216,7 @@ bool GameWindow::IsDesignComplete() const {
 }
 
 void GameWindow::ShowDesignPieces() {
-  const double s = scale_.scale();
+  const double s = designScale().scale();
   for (int p = 0; p < PieceCount; ++p) {
     edu::ImageControl *piece = PieceControl(p);
     if (piece->parentWidget() != this) piece->setParent(this);
@@ -258,7 +258,7 @@ void GameWindow::designPieceMove(edu::ImageControl *piece, int button, double x,
   at.setX(std::clamp(at.x(), -CellWidth / 2, DesignWidthTwips - w + CellWidth / 2));
   at.setY(std::clamp(at.y(), -CellHeight / 2, DesignHeightTwips - h + CellHeight / 2));
   designPos[p] = at;
-  piece->setDesignGeometry(designRect(at.x(), at.y(), w, h), scale_.scale());
+  piece->setDesignGeometry(designRect(at.x(), at.y(), w, h), designScale().scale());
 }
 
 void GameWindow::designPieceUp(edu::ImageControl *piece) {
@@ -272,7 +272,7 @@ void GameWindow::designPieceUp(edu::ImageControl *piece) {
   designPos[p] = QPointF(BoardLeft + cell->c * CellWidth, BoardTop + cell->r * CellHeight);
   PlaceOnGrid(play.level, p, *cell);
   piece->setDesignGeometry(designRect(designPos[p].x(), designPos[p].y(), WidthOf(k) * CellWidth, HeightOf(k) * CellHeight),
-                           scale_.scale());
+                           designScale().scale());
   ShowDesignMap();
 }
 
@@ -294,7 +294,7 @@ void GameWindow::StartDemo() {
   DemoStep = 1;
   tmrDemo->setEnabled(true);
   // The stop window: its bottom level with the bar panel's, its right edge at the middle.
-  frmQuit->setScale(scale_.scale());
+  frmQuit->setScale(designScale().scale());
   const QRect panel = picCtrl->geometry();
   frmQuit->move(mapToGlobal(QPoint(width() / 2 - frmQuit->width(), panel.top() + panel.height() - frmQuit->height())));
   frmQuit->show();

@@ -11,6 +11,8 @@
 #include "resources/buttons/Buttons.h"
 #include "games/slider/PiecePicture.h"
 #include "resources/slider/SliderPictures.h"
+#include "shell/ctrl/Forms.h"
+#include "shell/ctrl/eduCtrl.h"
 #include "shell/help/Help.h"
 #include "shell/phone/Phone.h"
 #include "shell/phone/PrintPhone.h"
@@ -53,6 +55,7 @@ GameWindow::GameWindow(QWidget *parent) : QWidget(parent) {
   // folder cannot be written.
   levelFile = edu::ProgramDataFile(QStringLiteral("slider"), QStringLiteral("KPZ.INI"));
   edu::SetButtonProgram(QStringLiteral("slider"));
+  edu::SetMainForm(this);
   createControls();
   // The window sees every key before its controls: the typed word.
   auto *keys = new edu::KeyPreview(this);
@@ -79,6 +82,7 @@ void GameWindow::createControls() {
 
   picMain = new edu::PictureBox(this);
   picMain->BackColor = QColor(212, 208, 200);
+  picMain->setScaleTwips();
   picMain->Cls();
 
   auto makePiece = [&](int p) {
@@ -110,6 +114,7 @@ void GameWindow::createControls() {
   picLevel = new edu::PictureBox(this);
   picLevel->BackColor = edu::RGBColor(0xFFC0C0);
   picLevel->ForeColor = edu::RGBColor(0xFF);
+  picLevel->setScaleTwips();
   picLevel->Cls();
   connect(picLevel, &edu::PictureBox::dragDrop, this, [this](QWidget *, double, double) { ClearTargets(); });
 
@@ -123,6 +128,7 @@ void GameWindow::createControls() {
 
   picCtrl = new edu::PictureBox(this);
   picCtrl->BackColor = Qt::black;
+  picCtrl->setTwipsPerDesignPixel(edu::BarTwipsPerPixel);   // measured in the bar's pixels
   picCtrl->Cls();
   connect(picCtrl, &edu::PictureBox::mouseMove, this, [this](int, int, double, double) { ShowButtonCaption(0); });
   connect(picCtrl, &edu::PictureBox::dragDrop, this, [this](QWidget *, double, double) { ClearTargets(); });
@@ -151,48 +157,34 @@ void GameWindow::createControls() {
 
   tmrDemo = new edu::GameTimer(750, false, this);
   createToolControls();
+
+  // Where the layout puts them: twips of the window; in the bar panel, its pixels for the buttons
+  // and twips from its corner for the rest.
+  using F = edu::DesignFont;
+  layout_ = edu::DesignLayout(this, QSizeF(DesignWidthTwips, DesignHeightTwips));
+  layout_.place(lblTitle, {480, 480, 3588, 816}, F{QStringLiteral("標楷體"), 36, true});
+  layout_.place(Shape1, {444, 1500, 3624, 4548});
+  layout_.place(picMain, {BoardLeft, BoardTop, BoardWidth, BoardHeight});
+  layout_.place(picLevel, {4680, 1080, 732, 2052});
+  layout_.place(lblStep, {4548, 4440, 792, 372}, F{QStringLiteral("MS Sans Serif"), 13.8, true});
+  layout_.place(lblScore, {4344, 5568, 1212, 576}, F{QStringLiteral("標楷體"), 12, true});
+  layout_.place(picCtrl, {5916, 480, 3240, 6288});
+  for (int i = 0; i < 15; ++i) layout_.placePx(imgCtrl[i], {(i / 5) * 85 + 10.0, (i % 5) * 85 + 10.0, 80, 80});
+  layout_.place(lblDesign, {120, 1680, 972, 3972}, F{QStringLiteral("標楷體"), 48, true});
+  for (int g = 0; g < 20; ++g) layout_.place(shpDesign[g], {240 + (g % 4) * 132.0, 480 + (g / 4) * 132.0, 132, 132});
 }
 
 QRectF GameWindow::designRect(double left, double top, double width, double height) const {
-  return scale_.designPixels(left, top, width, height);
+  return designScale().designPixels(left, top, width, height);
 }
 
 void GameWindow::layOutControls() {
-  scale_ = edu::DesignScale(QSizeF(DesignWidthTwips, DesignHeightTwips), size());
-  const double s = scale_.scale();
-  auto font = [&](const QString &family, double points, bool bold) { return scale_.font(family, points, bold); };
-
-  lblTitle->setGeometry(scale_.rect(480, 480, 3588, 816));
-  lblTitle->setFont(font(QStringLiteral("標楷體"), 36, true));
-  Shape1->setGeometry(scale_.rect(444, 1500, 3624, 4548));
-  picMain->setDesignGeometry(designRect(BoardLeft, BoardTop, BoardWidth, BoardHeight), s);
-  picMain->setScaleTwips();
+  layout_.LayOut();
   picMain->Cls();
-  picLevel->setDesignGeometry(designRect(4680, 1080, 732, 2052), s);
-  picLevel->setScaleTwips();
-  lblStep->setGeometry(scale_.rect(4548, 4440, 792, 372));
-  lblStep->setFont(font(QStringLiteral("MS Sans Serif"), 13.8, true));
-  lblScore->setGeometry(scale_.rect(4344, 5568, 1212, 576));
-  lblScore->setFont(font(QStringLiteral("標楷體"), 12, true));
-
-  picCtrl->setDesignGeometry(designRect(5916, 480, 3240, 6288), s);
-  picCtrl->setScale(0, 0, 3240 / BarTwipsPerPixel, 6288 / BarTwipsPerPixel);
-  const double barPx = BarTwipsPerPixel / edu::TwipsPerPixel;   // design pixels per bar pixel
-  for (int i = 0; i < 15; ++i) {
-    const double left = (i / 5) * 85 + 10, top = (i % 5) * 85 + 10;
-    imgCtrl[i]->setDesignGeometry(QRectF(left * barPx, top * barPx, 80 * barPx, 80 * barPx), s);
-    imgCtrl[i]->setPicture(edu::ButtonPicture(101 + i, s * barPx));
-  }
-  auto inPanel = [&](double l, double t, double w, double h) {
-    const double k = s / edu::TwipsPerPixel;
-    return QRect(int(std::lround(l * k)), int(std::lround(t * k)), int(std::lround(w * k)), int(std::lround(h * k)));
-  };
-  lblDesign->setGeometry(inPanel(120, 1680, 972, 3972));
-  lblDesign->setFont(font(QStringLiteral("標楷體"), 48, true));
-  for (int g = 0; g < 20; ++g) shpDesign[g]->setGeometry(inPanel(240 + (g % 4) * 132, 480 + (g / 4) * 132, 132, 132));
+  for (int i = 0; i < 15; ++i) imgCtrl[i]->setPicture(edu::ButtonPicture(101 + i, picCtrl->deviceScale()));
 
   // The pictures, drawn for the size they are shown at.
-  const QSize cell(int(std::lround(scale_.px(CellWidth))), int(std::lround(scale_.px(CellHeight))));
+  const QSize cell(int(std::lround(designScale().px(CellWidth))), int(std::lround(designScale().px(CellHeight))));
   for (int p = 0; p < PieceCount; ++p) {
     const Kind k = KindOf(p);
     PieceControl(p)->setPicture(RenderPicture(PictureOf(k), QSize(cell.width() * WidthOf(k), cell.height() * HeightOf(k))));
@@ -213,12 +205,12 @@ void GameWindow::paintEvent(QPaintEvent *) {
   p.fillRect(rect(), edu::RGBColor(0xC0C0C0));
   p.drawImage(rect(), background_);
   // shpBorder: a dotted red frame with curved corners, sized to the window.
-  const double pen = 5 * scale_.scale();
+  const double pen = 5 * designScale().scale();
   p.setRenderHint(QPainter::Antialiasing);
   p.setPen(QPen(edu::RGBColor(0xFF), pen, Qt::DotLine));
   p.setBrush(Qt::NoBrush);
-  const QRectF frame(0, 0, width() + scale_.px(100), height() - scale_.px(100));
-  const double radius = 12 * scale_.scale();
+  const QRectF frame(0, 0, width() + designScale().px(100), height() - designScale().px(100));
+  const double radius = 12 * designScale().scale();
   p.drawRoundedRect(frame.adjusted(pen / 2, pen / 2, -pen / 2, -pen / 2), radius, radius);
 }
 
@@ -242,7 +234,7 @@ int GameWindow::PieceOf(const QWidget *control) {
 }
 
 void GameWindow::ShowBoard() {
-  const double s = scale_.scale();
+  const double s = designScale().scale();
   const double cw = CellWidth / edu::TwipsPerPixel, ch = CellHeight / edu::TwipsPerPixel;
   for (int p = 0; p < PieceCount; ++p) {
     edu::ImageControl *piece = PieceControl(p);
@@ -332,7 +324,7 @@ void GameWindow::pieceDown(edu::ImageControl *piece, double x, double y) {
   if (KindOf(p) != Kind::Big) piece->setCursor(Qt::SizeAllCursor);
   if (!play.Press(p)) return;
   ShowBoard();
-  const double s = scale_.scale();
+  const double s = designScale().scale();
   edu::BeginDrag(piece, QPoint(int(std::lround(x * s)), int(std::lround(y * s))));
 }
 
@@ -358,8 +350,8 @@ void GameWindow::WinGame() {
   if (demoRunning()) DemoEnd();   // the player's own game is the one won
   edu::PlayWin(5);
   {
-    EndWindow end(this, scale_.px(1));
-    const QRect at = scale_.rect(2088, 1620, 0, 0);
+    EndWindow end(this, designScale().scale());
+    const QRect at = designScale().rect(2088, 1620, 0, 0);
     end.move(mapToGlobal(at.topLeft()));
     end.exec();
   }
@@ -385,18 +377,15 @@ void GameWindow::BarClick(int i) {
   case 6: edu::TopTen().ShowOnly(); break;
   case 9: edu::Music().selectMusic(); break;
   case 10: edu::NoSound = !edu::NoSound; break;
-  case 11: close(); break;
+  case 11: edu::UnloadAndEnd(this); break;   // the stop window went first (toolClick)
   case 14: UndoMove(); break;
   default: break;   // 3 custom levels, 4 demonstration, 7 save, 8 load, 12 designer, 13 print
   }
 }
 
 void GameWindow::closeEvent(QCloseEvent *e) {
-  // Every other window goes with this one, the last made first.
-  const QWidgetList windows = QApplication::topLevelWidgets();
-  for (auto it = windows.crbegin(); it != windows.crend(); ++it)
-    if (*it != this && (*it)->isVisible()) (*it)->close();
-  edu::UnloadMusic();
+  // Every other loaded window goes with this one, the last made first.
+  edu::UnloadAllForms();
   e->accept();
 }
 

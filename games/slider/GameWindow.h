@@ -7,7 +7,7 @@
 #include "games/slider/rules/DesignRules.h"
 #include "games/slider/rules/Play.h"
 #include "games/slider/rules/SavedGame.h"
-#include "platform/Design.h"
+#include "platform/Layout.h"
 #include "shell/autosave/AutoSave.h"
 #include <QImage>
 #include <QWidget>
@@ -30,9 +30,6 @@ class QuitWindow;
 // The layout's design size and its places, in twips.
 constexpr double DesignWidthTwips = 9600;
 constexpr double DesignHeightTwips = 7200;
-// The bar panel is measured in pixels of 12 twips each: three columns of 80-pixel buttons,
-// 85 pixels apart, fill its 3240 twips.
-constexpr double BarTwipsPerPixel = 12;
 
 class GameWindow : public QWidget {
   Q_OBJECT
@@ -92,7 +89,7 @@ public:
   int lastHover() const { return lastHover_; }
 
   // The window's scale: twips of the layout to real pixels.
-  const edu::DesignScale &designScale() const { return scale_; }
+  const edu::DesignScale &designScale() const { return layout_.scale(); }
 
   // ---- Saved games, the level designer, the demonstration and printing (GameTools.cpp).
   DesignState design;                  // DesignMode and the pieces taking part
@@ -149,7 +146,7 @@ private:
   void designPieceUp(edu::ImageControl *piece);
   std::optional<Play> demoSaved_;      // the player's game while the demonstration runs
 
-  edu::DesignScale scale_;
+  edu::DesignLayout layout_;
   int lastHover_ = 0;
   QImage background_;
 };

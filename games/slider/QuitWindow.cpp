@@ -1,7 +1,6 @@
 #include "games/slider/QuitWindow.h"
-#include "platform/Design.h"
-#include "platform/Fonts.h"
 #include "platform/GameTimer.h"
+#include "platform/Layout.h"
 #include "platform/Surface.h"
 #include <QEvent>
 #include <QLabel>
@@ -30,13 +29,10 @@ QuitWindow::QuitWindow(QWidget *owner, double scale)
 }
 
 void QuitWindow::setScale(double scale) {
-  const QSize size(int(std::lround(WidthTwips / edu::TwipsPerPixel * scale)),
-                   int(std::lround(HeightTwips / edu::TwipsPerPixel * scale)));
-  setFixedSize(size);
-  lblQuit->setGeometry(rect());
-  QFont f = edu::MakeFont(QStringLiteral("新細明體"), 19.8, true);
-  f.setPixelSize(std::max(1, int(std::lround(19.8 * edu::TwipsPerPoint / edu::TwipsPerPixel * scale))));
-  lblQuit->setFont(f);
+  edu::DesignLayout layout(this, QSizeF(WidthTwips, HeightTwips));
+  layout.setFixedScale(scale);
+  layout.place(lblQuit, {0, 0, WidthTwips, HeightTwips}, {QStringLiteral("新細明體"), 19.8, true});
+  layout.LayOut();
 }
 
 void QuitWindow::blink() { lblQuit->setText(lblQuit->text().isEmpty() ? Caption() : QString()); }

@@ -117,8 +117,7 @@ void CtrlClick(GameWindow &window, int index) {
     FlipSoundSwitch(window.imgCtrl(), 10, CtrlCaption[10], SoundOn);
     break;
   case 11:
-    UnloadForm(window.FormWidget());
-    EndProgram();
+    UnloadAndEnd(window.FormWidget());
     break;
   default:
     break;   // 4, 7, 8 and anything else: the game's own, or nothing
@@ -197,5 +196,10 @@ void EndProgram() {
 }
 
 void SetEndProgramHook(std::function<void()> hook) { EndHook() = std::move(hook); }
+
+void UnloadAndEnd(QWidget *window) {
+  UnloadForm(window);
+  EndProgram();
+}
 
 } // namespace edu

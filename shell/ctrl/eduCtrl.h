@@ -65,7 +65,13 @@ void UnloadAllForms();
 
 // Ends the program (the exit button, after its window has unloaded). Tests replace it.
 void EndProgram();
+// The exit button: unloads the window (its unload handler runs), then ends the program at once.
+void UnloadAndEnd(QWidget *window);
 void SetEndProgramHook(std::function<void()> hook);   // empty: end the program again
+
+// The bar panels were laid out on a screen of 12 twips to a pixel (120 dpi): a panel measures
+// in those pixels (PictureBox::setTwipsPerDesignPixel), and its buttons are placed in them.
+constexpr double BarTwipsPerPixel = 12;
 
 // ---- Pieces shared with the bars of the slider and the jigsaw.
 

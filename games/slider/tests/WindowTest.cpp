@@ -3,6 +3,7 @@
 // the bar's buttons and hover caption, and undo.
 #include "games/slider/EndWindow.h"
 #include "games/slider/GameWindow.h"
+#include "games/slider/QuitWindow.h"
 #include "platform/GameTimer.h"
 #include "platform/TestClock.h"
 #include "platform/Controls.h"
@@ -11,11 +12,13 @@
 #include "platform/Settings.h"
 #include "platform/testing/GameWindowKit.h"
 #include "platform/testing/TestSupport.h"
+#include "shell/ctrl/eduCtrl.h"
 #include "shell/help/Help.h"
 #include "shell/reg/Reg.h"
 #include "shell/sound/BasSound.h"
 #include "shell/topten/TopTen.h"
 #include <QApplication>
+#include <QDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -328,7 +331,7 @@ TEST_F(SliderWindow, TheTypedWordWinsAtAnyMoment) {
 
 TEST(SliderEndWindow, ClosesAtOnceWhenItsWordsAreClicked) {
   QWidget owner;
-  EndWindow end(&owner, 2.25 / 15);   // as on a 1920 x 1080 screen
+  EndWindow end(&owner, 2.25);   // as on a 1920 x 1080 screen
   end.show();
   EXPECT_EQ(end.size(), QSize(574, 430));
   // The words on their scroll, in red.
@@ -459,9 +462,48 @@ TEST_F(SliderWindow, TheHelpButtonShowsTheHelpPage) {
   EXPECT_TRUE(edu::eduHelp().brwHelp->toPlainText().contains("逃命成功"));
 }
 
-TEST_F(SliderWindow, TheExitButtonClosesTheWindow) {
+TEST_F(SliderWindow, TheExitButtonUnloadsTheWindowThenEndsTheProgram) {
+  int ends = 0;
+  bool shownAtEnd = false;
+  edu::SetEndProgramHook([&] {
+    ++ends;
+    shownAtEnd = window->isVisible();
+  });
   QTest::mouseClick(window->imgCtrl[11], Qt::LeftButton);
   EXPECT_FALSE(window->isVisible());
+  EXPECT_EQ(ends, 1);
+  EXPECT_FALSE(shownAtEnd) << "the window unloads before the program ends";
+}
+
+// Notes the windows that unload, by title.
+class UnloadOrder : public QObject {
+public:
+  QStringList order;
+  void watch(QWidget *w) { w->installEventFilter(this); }
+
+protected:
+  bool eventFilter(QObject *watched, QEvent *e) override {
+    if (e->type() == QEvent::Close) order << static_cast<QWidget *>(watched)->windowTitle();
+    return false;
+  }
+};
+
+TEST_F(SliderWindow, TheWindowUnloadsEveryLoadedWindowTheLastMadeFirst) {
+  // The stop window was made with the game window; three more come later, one of them hidden.
+  UnloadOrder unloads;
+  window->frmQuit->setWindowTitle("quit");
+  unloads.watch(window->frmQuit);
+  std::vector<std::unique_ptr<QDialog>> later;
+  for (const char *name : {"first", "second", "third"}) {
+    later.push_back(std::make_unique<QDialog>());
+    later.back()->setWindowTitle(name);
+    unloads.watch(later.back().get());
+  }
+  later[0]->show();
+  later[2]->show();
+  window->close();
+  EXPECT_EQ(unloads.order, (QStringList{"third", "second", "first", "quit"}));
+  for (auto &w : later) EXPECT_FALSE(w->isVisible());
 }
 
 } // namespace
