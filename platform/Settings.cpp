@@ -179,6 +179,10 @@ QString FileBase(const QString &app) {
   return out;
 }
 
+// A settings file far larger than the store ever writes is not a settings file: it reads as
+// a damaged one.
+constexpr qint64 SettingsFileLimit = 1 << 20;
+
 QString FilePath(const QString &app) { return settingsFolder() + QLatin1Char('/') + FileBase(app) + QStringLiteral(".ini"); }
 
 // Serialises writers of this process; the file lock serialises processes.
@@ -234,8 +238,8 @@ Cached g_cache;
 QString GetSetting(const QString &app, const QString &section, const QString &key, const QString &def) {
   const QString path = FilePath(app);
   QFile f(path);
-  if (!QFileInfo(path).isFile() || !f.open(QIODevice::ReadOnly)) return def;
-  const QByteArray bytes = f.readAll();
+  if (!QFileInfo(path).isFile() || !f.open(QIODevice::ReadOnly) || f.size() > SettingsFileLimit) return def;
+  const QByteArray bytes = f.read(SettingsFileLimit);
   f.close();
   std::lock_guard<std::mutex> guard(g_cacheMutex);
   Cached &c = g_cache;
@@ -265,16 +269,23 @@ bool SaveSettings(const QString &app, const QString &section, const QList<std::p
   QByteArray old;
   bool clean = true;
   Store st;
+  const QString bad = path + QStringLiteral(".bad");
   {
     QFile f(path);
     if (f.exists()) {
       if (!f.open(QIODevice::ReadOnly)) return false;  // unreadable: leave it alone
-      old = f.readAll();
-      st = Parse(old, &clean);
+      if (f.size() > SettingsFileLimit) {
+        // Kept under the other name as it is, without reading it.
+        QFile::remove(bad);
+        if (::link(QFile::encodeName(path).constData(), QFile::encodeName(bad).constData()) != 0) return false;
+      } else {
+        old = f.readAll();
+        st = Parse(old, &clean);
+      }
     }
   }
   // A damaged file is kept beside the new one before it is replaced.
-  if (!clean && !old.isEmpty() && !WriteFileAtomic(path + QStringLiteral(".bad"), old)) return false;
+  if (!clean && !old.isEmpty() && !WriteFileAtomic(bad, old)) return false;
   Section &sec = st.get(section);
   for (const auto &[key, value] : values) sec.set(key, value);
   const QByteArray bytes = Serialise(st);

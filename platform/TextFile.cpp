@@ -1,13 +1,11 @@
 #include "platform/TextFile.h"
+#include "platform/AtomicFile.h"
 #include "platform/Paths.h"
 #include <QFile>
-#include <sys/stat.h>
-#include <QFileInfo>
 #include <QStringDecoder>
+#include <algorithm>
 #include <cstring>
-#include <fcntl.h>
 #include <iconv.h>
-#include <unistd.h>
 #include <unordered_map>
 #include <vector>
 
@@ -75,15 +73,24 @@ const Cp950Table &Table() {
 
 bool IsTrail(uint8_t b) { return (b >= 0x40 && b <= 0x7E) || (b >= 0xA1 && b <= 0xFE); }
 
-QByteArray ReadBytes(const QString &path, bool *ok) {
+QByteArray ReadBytes(const QString &path, bool *ok, qint64 maxBytes) {
   QFile f(ResolveCase(path));
-  if (path.isEmpty() || !f.open(QIODevice::ReadOnly)) {
+  // The size is checked before anything is read, and the reading stops one byte past the
+  // limit for files whose size is not known beforehand.
+  if (path.isEmpty() || !f.open(QIODevice::ReadOnly) || (!f.isSequential() && f.size() > maxBytes)) {
     if (ok) *ok = false;
     return {};
   }
-  const QByteArray b = f.readAll();
-  if (ok) *ok = f.error() == QFile::NoError;
-  return b;
+  QByteArray b;
+  b.reserve(qsizetype(std::min(f.size(), maxBytes) + 1));
+  while (b.size() <= maxBytes) {
+    const QByteArray chunk = f.read(std::min<qint64>(1 << 16, maxBytes + 1 - b.size()));
+    if (chunk.isEmpty()) break;
+    b += chunk;
+  }
+  const bool read = f.error() == QFile::NoError && b.size() <= maxBytes;
+  if (ok) *ok = read;
+  return read ? b : QByteArray();
 }
 
 QByteArray Lines(const QStringList &lines) {
@@ -138,7 +145,11 @@ QByteArray EncodeCp950(const QString &text) {
   return out;
 }
 
-QString ReadTextFile(const QString &path, bool *ok) { return DecodeCp950(ReadBytes(path, ok)); }
+QByteArray ReadFileBytes(const QString &path, bool *ok, qint64 maxBytes) { return ReadBytes(path, ok, maxBytes); }
+
+QString ReadTextFile(const QString &path, bool *ok, qint64 maxBytes) {
+  return DecodeCp950(ReadBytes(path, ok, maxBytes));
+}
 
 namespace {
 QStringList SplitLines(const QString &text) {
@@ -157,7 +168,9 @@ QStringList SplitLines(const QString &text) {
 }
 } // namespace
 
-QStringList ReadTextLines(const QString &path, bool *ok) { return SplitLines(ReadTextFile(path, ok)); }
+QStringList ReadTextLines(const QString &path, bool *ok, qint64 maxBytes) {
+  return SplitLines(ReadTextFile(path, ok, maxBytes));
+}
 
 QString DecodeUtf8OrCp950(const QByteArray &bytes, bool *utf8) {
   if (utf8) *utf8 = true;
@@ -169,43 +182,17 @@ QString DecodeUtf8OrCp950(const QByteArray &bytes, bool *utf8) {
   return DecodeCp950(bytes);
 }
 
-QString ReadTextFileUtf8OrCp950(const QString &path, bool *ok, bool *utf8) {
-  return DecodeUtf8OrCp950(ReadBytes(path, ok), utf8);
+QString ReadTextFileUtf8OrCp950(const QString &path, bool *ok, bool *utf8, qint64 maxBytes) {
+  return DecodeUtf8OrCp950(ReadBytes(path, ok, maxBytes), utf8);
 }
 
-QStringList ReadTextLinesUtf8OrCp950(const QString &path, bool *ok, bool *utf8) {
-  return SplitLines(DecodeUtf8OrCp950(ReadBytes(path, ok), utf8));
+QStringList ReadTextLinesUtf8OrCp950(const QString &path, bool *ok, bool *utf8, qint64 maxBytes) {
+  return SplitLines(DecodeUtf8OrCp950(ReadBytes(path, ok, maxBytes), utf8));
 }
 
 bool WriteFileAtomic(const QString &path, const QByteArray &bytes) {
-  if (path.isEmpty()) return false;
-  const QString target = QFileInfo(path).isSymLink() ? QFileInfo(path).symLinkTarget() : path;
-  const QFileInfo info(target);
-  if (info.isDir()) return false;
-  const QByteArray dest = QFile::encodeName(info.absoluteFilePath());
-  QByteArray tmp = QFile::encodeName(info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".XXXXXX"));
-  const int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
-  if (fd < 0) return false;
-  bool ok = true;
-  const char *p = bytes.constData();
-  qsizetype left = bytes.size();
-  while (ok && left > 0) {
-    const ssize_t n = ::write(fd, p, size_t(left));
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) ok = false;
-    else {
-      p += n;
-      left -= n;
-    }
-  }
-  // An existing file keeps its permissions; a new one gets the usual ones.
-  struct stat st;
-  if (ok) ok = ::fchmod(fd, ::stat(dest.constData(), &st) == 0 ? (st.st_mode & 07777) : 0644) == 0;
-  if (ok) ok = ::fsync(fd) == 0;
-  if (::close(fd) != 0) ok = false;
-  if (ok) ok = ::rename(tmp.constData(), dest.constData()) == 0;
-  if (!ok) ::unlink(tmp.constData());
-  return ok;
+  AtomicFile f(path);
+  return f.write(bytes) && f.commit();
 }
 
 bool WriteTextLines(const QString &path, const QStringList &lines) {
@@ -222,10 +209,9 @@ bool WriteTextLinesUtf8(const QString &path, const QStringList &lines) {
 
 bool AppendTextLines(const QString &path, const QStringList &lines) {
   if (path.isEmpty()) return false;
-  QFile f(ResolveCase(path));
-  if (!f.open(QIODevice::WriteOnly | QIODevice::Append)) return false;
-  const QByteArray bytes = Lines(lines);
-  return f.write(bytes) == bytes.size() && f.flush();
+  // The old content and the new lines go into a new file that replaces the old one whole.
+  AtomicFile f(ResolveCase(path));
+  return f.copyOld(0, f.oldSize()) && f.write(Lines(lines)) && f.commit();
 }
 
 int16_t Asc(QChar ch) {

@@ -19,7 +19,7 @@ MenuTable ParseMenu(const QString &text) {
 
 MenuTable ReadMenuFile(const QString &path) {
   bool ok = false;
-  const QString text = edu::ReadTextFileUtf8OrCp950(path, &ok);
+  const QString text = edu::ReadTextFileUtf8OrCp950(path, &ok, nullptr, MenuFileLimit);
   if (!ok) return MenuTable{};
   return ParseMenu(text);
 }

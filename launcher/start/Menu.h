@@ -24,8 +24,11 @@ struct MenuTable {
 // empty tooltip.
 MenuTable ParseMenu(const QString &text);
 
+// The largest menu file read: a few hundred times the size of a full one.
+inline constexpr qint64 MenuFileLimit = 64 << 10;
+
 // Reads the file, in CP950 or, when it is valid UTF-8, in UTF-8 (as an editor may save it);
-// a missing or unreadable file gives an empty table.
+// a missing or unreadable file, or one larger than MenuFileLimit, gives an empty table.
 MenuTable ReadMenuFile(const QString &path);
 
 // The menu file beside the launcher.

@@ -104,6 +104,19 @@ TEST_F(Settings, ACorruptFileSurvivesAWrite) {
   EXPECT_EQ(ReadAll(IniOf("corrupt") + ".bad"), bad);  // the damaged original is kept aside
 }
 
+TEST_F(Settings, AFileFarLargerThanAnyStoreReadsAsDamaged) {
+  // A store of 2 MB whose first lines are good: not read at all, kept aside at the next write.
+  QByteArray big = "[Phone]\nPath=/kept\n";
+  big += QByteArray((2 << 20) - big.size(), ';');
+  WriteAll(IniOf("huge"), big);
+  EXPECT_EQ(GetSetting("huge", "Phone", "Path", "def"), "def");
+  ASSERT_TRUE(SaveSetting("huge", "Wave", "Path", "/new"));
+  EXPECT_EQ(GetSetting("huge", "Wave", "Path"), "/new");
+  EXPECT_EQ(GetSetting("huge", "Phone", "Path", "def"), "def");
+  EXPECT_EQ(ReadAll(IniOf("huge") + ".bad"), big);
+  EXPECT_LT(ReadAll(IniOf("huge")).size(), 100);
+}
+
 TEST_F(Settings, AFailedWriteLeavesTheFileAsItWas) {
   for (int i = 0; i < 100; ++i) ASSERT_TRUE(SaveSetting("Full", "Section", QStringLiteral("k%1").arg(i), QString(40, 'v')));
   const QByteArray before = ReadAll(IniOf("Full"));

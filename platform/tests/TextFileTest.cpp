@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QStringDecoder>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 using namespace edu;
 
@@ -152,4 +153,58 @@ TEST(TextFile, Utf8OrCp950TakesTheCodeTheBytesAreValidIn) {
   bool ok = false, utf8 = false;
   EXPECT_EQ(ReadTextLinesUtf8OrCp950(path, &ok, &utf8), (QStringList{"龍門", "虎穴"}));
   EXPECT_TRUE(ok && utf8);
+}
+
+TEST(TextFile, FilesLargerThanTheirKindAreRefusedUnread) {
+  const QString dir = test::NewTempFolder("large");
+  struct Case {
+    qint64 size, limit;
+    bool read;
+  };
+  const Case cases[] = {{0, 10, true}, {10, 10, true}, {11, 10, false}, {TextFileLimit, TextFileLimit, true},
+                        {TextFileLimit + 1, TextFileLimit, false}};
+  for (const Case &c : cases) {
+    QFile f(dir + "/f.txt");
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_TRUE(f.resize(c.size));   // zeros, without taking room on the disk
+    f.close();
+    bool ok = !c.read;
+    const QString text = ReadTextFile(dir + "/F.TXT", &ok, c.limit);
+    EXPECT_EQ(ok, c.read) << c.size;
+    EXPECT_EQ(text.size(), c.read ? c.size : 0) << c.size;
+    EXPECT_EQ(ReadFileBytes(dir + "/f.txt", &ok, c.limit).size(), c.read ? c.size : 0) << c.size;
+    EXPECT_EQ(ok, c.read) << c.size;
+  }
+  // A file of 210 MB read through the default limit takes no memory to speak of; a device that
+  // never ends is cut off at the limit.
+  QFile f(dir + "/f.txt");
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  ASSERT_TRUE(f.resize(210 << 20));
+  f.close();
+  struct rusage before, after;
+  ::getrusage(RUSAGE_SELF, &before);
+  bool ok = true;
+  EXPECT_TRUE(ReadTextLines(dir + "/f.txt", &ok).isEmpty());
+  EXPECT_FALSE(ok);
+  ok = true;
+  EXPECT_TRUE(ReadTextFile("/dev/zero", &ok, 1 << 20).isEmpty());
+  EXPECT_FALSE(ok);
+  ::getrusage(RUSAGE_SELF, &after);
+  EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 32 << 10);   // kilobytes
+}
+
+TEST(TextFile, AppendingAddsWholeLinesAndLeavesNothingBeside) {
+  const QString dir = test::NewTempFolder("append");
+  ASSERT_TRUE(AppendTextLines(dir + "/log.txt", {"a"}));   // made when missing
+  ASSERT_TRUE(QFile::setPermissions(dir + "/log.txt", QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther));
+  ASSERT_TRUE(AppendTextLines(dir + "/LOG.txt", {QStringLiteral("注音"), ""}));
+  EXPECT_EQ(ReadTextLines(dir + "/log.txt"), QStringList({"a", QStringLiteral("注音"), ""}));
+  EXPECT_EQ(QFileInfo(dir + "/log.txt").permissions() & 0x7077, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther);
+  EXPECT_EQ(QDir(dir).entryList(QDir::Files | QDir::Hidden), QStringList{"log.txt"});
+  // A folder of that name is not a file to append to, and nothing is made in its place.
+  QDir().mkpath(dir + "/sub.txt");
+  EXPECT_FALSE(AppendTextLines(dir + "/sub.txt", {"x"}));
+  EXPECT_FALSE(WriteTextLines(dir + "/sub.txt", {"x"}));
+  EXPECT_TRUE(QFileInfo(dir + "/sub.txt").isDir());
+  EXPECT_FALSE(AppendTextLines(QString(), {"x"}));
 }

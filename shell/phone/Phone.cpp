@@ -212,7 +212,7 @@ void AddNextRule(QChar ch, ZhuyinCode code, QChar neighbour) { state().next.add(
 
 bool LoadPhoneWords(const QString &path) {
   bool ok = false;
-  const QStringList lines = ReadTextLines(path, &ok);
+  const QStringList lines = ReadTextLines(path, &ok, MaxPhoneTextBytes);
   if (!ok) return false;
   for (const QString &line : lines) {
     const QStringList f = line.split(QLatin1Char(','));
@@ -226,7 +226,7 @@ bool LoadPhoneWords(const QString &path) {
 
 bool LoadPhoneChars(const QString &path) {
   bool ok = false;
-  const QStringList lines = ReadTextLines(path, &ok);
+  const QStringList lines = ReadTextLines(path, &ok, MaxPhoneTextBytes);
   if (!ok) return false;
   for (const QString &line : lines) {
     const QStringList f = line.split(QLatin1Char(','));

@@ -27,6 +27,8 @@ struct PhoneDefEntry {
 
 // The most records PHONE.DEF may give; further records are not read.
 inline constexpr int MaxPhoneRecords = 14000;
+// The largest rule file read (PHONE1.TXT, PHONE2.TXT); a larger one is passed over as damaged.
+inline constexpr qint64 MaxPhoneTextBytes = 1 << 20;
 
 // The 41 letters: ㄅ..ㄙ (initials 1-21), ㄦ (22), ㄧㄨㄩ (medials 1-3), ㄚ..ㄥ (finals 1-12),
 // ˊˇˋ (tones 1-3), ˙ (tone 4, neutral). Position from 1 gives the field value.
