@@ -634,6 +634,8 @@ TEST_F(SliderTools, TheTimerPlaysTheWholeDemonstration) {
   const int64_t start = clock.elapsedMs();
   EXPECT_TRUE(clock.advanceUntil([&] { return !window->demoRunning(); }, length + 750));
   EXPECT_EQ(clock.elapsedMs() - start, length);
+  std::printf("the demonstration: %d moves in %lld ms of game time\n", int(all.StepCount()),
+              static_cast<long long>(clock.elapsedMs() - start));
   EXPECT_EQ(Seen(window->play.board), player);
   EXPECT_EQ(window->play.steps.StepCount(), 1);
 }
