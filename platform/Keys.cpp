@@ -112,7 +112,7 @@ bool KeyPreview::eventFilter(QObject *watched, QEvent *event) {
       onKeyPress(ascii);
       swallowed = swallowed || ascii == 0;
     }
-  } else if (onKeyUp && code != 0) {
+  } else if (onKeyUp && code != 0 && !key->isAutoRepeat()) {   // a held key goes up once, at the end
     onKeyUp(code, ShiftOf(*key));
     swallowed = code == 0;
   }

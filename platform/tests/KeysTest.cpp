@@ -139,6 +139,16 @@ TEST(KeyPreview, TheWindowSeesKeysFirstAndMaySwallowThem) {
   EXPECT_EQ(seen, (QStringList{"down 67/0 control has 2", "press 99", "up 67"}));
   EXPECT_EQ(form.got, (QList<int>{Qt::Key_C}));
 
+  // A held key repeats its key down, and goes up once when it is let go.
+  seen.clear();
+  for (bool last : {false, false, true}) {
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier, QString(), true);
+    QApplication::instance()->notify(control, &down);
+    QKeyEvent up(QEvent::KeyRelease, Qt::Key_Right, Qt::NoModifier, QString(), !last);
+    QApplication::instance()->notify(control, &up);
+  }
+  EXPECT_EQ(seen, (QStringList{"down 39/0 control has 3", "down 39/0 control has 4", "down 39/0 control has 5", "up 39"}));
+
   // A text box of the window gets what was not swallowed.
   edit->setFocus();
   QTest::keyClicks(edit, "abc");
