@@ -105,14 +105,17 @@ struct MidiSequencer::Impl : audio::MusicSource {
 
   int64_t lengthLocked() const { return song ? int64_t(std::llround(song->lengthMs)) : 0; }
 
-  // Where a song is rendered (on the device, or offline), its position is what has been
-  // rendered: a slow or stalled device holds it back, so the loop never restarts a song before
-  // it has been heard to its end. Without any renderer it runs on the clock.
+  // Where a song is rendered, its position is what has been rendered: a slow or stalled device
+  // holds it back, so the loop never restarts a song before it has been heard to its end. The
+  // device renders a buffer ahead of what is heard, so there the clock since Play bounds it
+  // too. Rendered offline, only the rendering counts; without any renderer, only the clock.
   int64_t positionLocked() const {
     if (!song) return 0;
     if (!playing) return stoppedPos;
-    if (registered || offline) return std::clamp<int64_t>(std::llround(renderMs), 0, lengthLocked());
-    return std::clamp<int64_t>(startPos + clock() - startClock, 0, lengthLocked());
+    const int64_t byClock = startPos + clock() - startClock;
+    const int64_t rendered = std::llround(renderMs);
+    const int64_t at = offline ? rendered : registered ? std::min(rendered, byClock) : byClock;
+    return std::clamp<int64_t>(at, 0, lengthLocked());
   }
 
   void resetChannels() {

@@ -2,10 +2,11 @@
 // The MIDI sequencer device: the commands and properties of the old multimedia control that
 // the music service uses. A song opened by file name plays on its own (libfluidsynth with a
 // General MIDI soundfont, through the shared SDL audio output); its length and current position
-// are in milliseconds. The position is what has been rendered of the song, so a slow or stalled
-// device holds it back and a song is never taken to have ended before it was heard to its end.
-// Without a sound device (and until renderOffline drives it) the song runs silently on the
-// clock, so length and position behave the same.
+// are in milliseconds. The position is what has been rendered of the song (on the device never
+// more than the clock since Play), so a slow or stalled device holds it back and a song is never
+// taken to have ended before it was heard to its end. Without a sound device (and until
+// renderOffline drives it) the song runs silently on the clock, so length and position behave
+// the same.
 #include "platform/audio/MidiFile.h"
 #include <QString>
 #include <cstdint>
