@@ -2,6 +2,7 @@
 #include "platform/App.h"
 #include "platform/Design.h"
 #include "platform/Fonts.h"
+#include "platform/GameTimer.h"
 #include <QApplication>
 #include <QScreen>
 #include <algorithm>
@@ -37,7 +38,10 @@ void SetInputBoxHook(InputBoxHook hook) { InHook() = std::move(hook); }
 
 MsgResult MsgBox(const QString &text, MsgButtons buttons, MsgIcon icon, const QString &title, QWidget *parent) {
   const QString t = TitleOr(title);
-  if (MsgHook()) return MsgHook()(text, buttons, icon, t);
+  if (MsgHook()) {
+    const ModalPause modal;   // the box a test answers is modal as well
+    return MsgHook()(text, buttons, icon, t);
+  }
   if (!parent) parent = QApplication::activeWindow();
   QMessageBox box(parent);
   box.setFont(BoxFont(parent));
@@ -85,7 +89,10 @@ MsgResult MsgBox(const QString &text, MsgButtons buttons, MsgIcon icon, const QS
 
 QString InputBox(const QString &prompt, const QString &title, const QString &def, QWidget *parent) {
   const QString t = TitleOr(title);
-  if (InHook()) return InHook()(prompt, t, def);
+  if (InHook()) {
+    const ModalPause modal;
+    return InHook()(prompt, t, def);
+  }
   if (!parent) parent = QApplication::activeWindow();
   QInputDialog dlg(parent);
   dlg.setFont(BoxFont(parent));

@@ -1,6 +1,7 @@
 #include "platform/GameTimer.h"
 #include "platform/TestClock.h"
 #include <QAbstractEventDispatcher>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QPointer>
@@ -19,13 +20,159 @@ std::vector<GameTimer *> &AllTimers() {
 }
 } // namespace
 
+// ---- Modal windows: the game's timers stand still while one is up.
+
+namespace {
+
+// A modal window that is up, or a modal box shown without a window (box: its ModalPause).
+struct ModalEntry {
+  QPointer<QWidget> window;
+  int box = 0;
+};
+
+std::vector<ModalEntry> &Modals() {
+  static std::vector<ModalEntry> modals;
+  return modals;
+}
+
+void PruneModals() {
+  auto &m = Modals();
+  m.erase(std::remove_if(m.begin(), m.end(), [](const ModalEntry &e) { return e.box == 0 && !e.window; }), m.end());
+}
+
+bool HasModal(const QWidget *w) {
+  for (const ModalEntry &e : Modals())
+    if (e.box == 0 && e.window == w) return true;
+  return false;
+}
+
+void RemoveModal(const QObject *w) {
+  auto &m = Modals();
+  m.erase(std::remove_if(m.begin(), m.end(), [w](const ModalEntry &e) { return e.box == 0 && (!e.window || e.window == w); }),
+          m.end());
+}
+
+} // namespace
+
+// Sees every modal window of the program come and go.
+class ModalWatch : public QObject {
+public:
+  using QObject::QObject;
+
+  static void ensure() {
+    static QPointer<QObject> watch;
+    QCoreApplication *app = QCoreApplication::instance();
+    if (watch || !app) return;
+    watch = new ModalWatch(app);
+    app->installEventFilter(watch);
+    // Modal windows already up.
+    if (qobject_cast<QApplication *>(app)) {
+      for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->isModal() && w != QApplication::activeModalWidget()) add(w);
+      if (QWidget *w = QApplication::activeModalWidget()) add(w);
+    }
+  }
+
+protected:
+  bool eventFilter(QObject *watched, QEvent *event) override {
+    const QEvent::Type type = event->type();
+    if ((type != QEvent::Show && type != QEvent::Hide) || !watched->isWidgetType()) return false;
+    auto *w = static_cast<QWidget *>(watched);
+    if (!w->isWindow()) return false;
+    if (type == QEvent::Show && w->isModal() && !HasModal(w)) {
+      add(w);
+      GameTimer::modalChanged();
+    } else if (type == QEvent::Hide && !event->spontaneous() && HasModal(w)) {
+      // A window minimised by the window manager is still up; one hidden by the program is not.
+      RemoveModal(w);
+      GameTimer::modalChanged();
+    }
+    return false;
+  }
+
+private:
+  static void add(QWidget *w) {
+    if (HasModal(w)) return;
+    Modals().push_back({w, 0});
+    QObject::connect(w, &QObject::destroyed, [w] {
+      // The window is half gone: the timers are looked at once it is.
+      RemoveModal(w);
+      if (QCoreApplication *app = QCoreApplication::instance())
+        QMetaObject::invokeMethod(app, [] { GameTimer::modalChanged(); }, Qt::QueuedConnection);
+    });
+  }
+};
+
+int ModalDepth() {
+  PruneModals();
+  return int(Modals().size());
+}
+
+ModalPause::ModalPause() {
+  static int nextId = 0;
+  id_ = ++nextId;
+  Modals().push_back({nullptr, id_});
+  GameTimer::modalChanged();
+}
+
+ModalPause::~ModalPause() {
+  auto &m = Modals();
+  m.erase(std::remove_if(m.begin(), m.end(), [this](const ModalEntry &e) { return e.box == id_; }), m.end());
+  GameTimer::modalChanged();
+}
+
+bool GameTimer::shouldStandStill() const {
+  PruneModals();
+  const auto &m = Modals();
+  if (m.empty()) return false;
+  for (QObject *o = parent(); o; o = o->parent())
+    if (o->isWidgetType()) return static_cast<QWidget *>(o)->window() != m.back().window;
+  return int(m.size()) > madeUnderModals_;
+}
+
+void GameTimer::modalChanged() {
+  const int depth = ModalDepth();
+  for (GameTimer *t : AllTimers()) {
+    t->madeUnderModals_ = std::min(t->madeUnderModals_, depth);
+    t->setStill(t->shouldStandStill());
+  }
+}
+
+void GameTimer::setStill(bool still) {
+  if (still == still_) return;
+  still_ = still;
+  if (!ticking()) return;
+  if (still) {
+    // Keep what is left of the period.
+    if (TestClock *test = onTestClock_ ? TestClock::active() : nullptr) {
+      restUs_ = std::max<int64_t>(0, dueUs_ - test->elapsedUs());
+    } else if (real_.isActive()) {
+      restUs_ = int64_t(std::max(0, real_.remainingTime())) * 1000;
+    }
+    real_.stop();
+    shortPeriod_ = false;
+    return;
+  }
+  if (onTestClock_) {
+    if (TestClock *test = TestClock::active()) dueUs_ = test->elapsedUs() + restUs_;
+  } else {
+    real_.start(int(restUs_ / 1000));
+    shortPeriod_ = true;
+  }
+}
+
+// ---- The timer.
+
 GameTimer::GameTimer(QObject *parent) : GameTimer(0, true, parent) {}
 
 GameTimer::GameTimer(int intervalMs, bool enabled, QObject *parent)
     : QObject(parent), interval_(std::max(0, intervalMs)), enabled_(enabled) {
   real_.setTimerType(Qt::PreciseTimer);
-  connect(&real_, &QTimer::timeout, this, &GameTimer::Timer);
+  connect(&real_, &QTimer::timeout, this, &GameTimer::realTick);
   AllTimers().push_back(this);
+  ModalWatch::ensure();
+  madeUnderModals_ = ModalDepth();
+  still_ = shouldStandStill();
   apply();
 }
 
@@ -48,13 +195,25 @@ void GameTimer::setInterval(int ms) {
 void GameTimer::apply() {
   real_.stop();
   onTestClock_ = false;
+  shortPeriod_ = false;
   if (!ticking()) return;
+  // A period started while the timer stands still begins when it goes on.
+  restUs_ = int64_t(interval_) * 1000;
   if (TestClock *test = TestClock::active()) {
     onTestClock_ = true;
-    dueUs_ = test->elapsedUs() + int64_t(interval_) * 1000;
-  } else {
+    dueUs_ = test->elapsedUs() + restUs_;
+  } else if (!still_) {
     real_.start(interval_);
   }
+}
+
+void GameTimer::realTick() {
+  if (shortPeriod_) {
+    // The rest of a period that stood still is over: full periods again.
+    shortPeriod_ = false;
+    real_.start(interval_);
+  }
+  emit Timer();
 }
 
 void GameTimer::fire() {
@@ -69,7 +228,7 @@ bool TestClock::runNextTimer(int64_t limitUs) {
   const int64_t target = nowUs_ + std::max<int64_t>(0, limitUs);
   GameTimer *next = nullptr;
   for (GameTimer *t : AllTimers())
-    if (t->onTestClock_ && t->ticking() && (!next || t->dueUs_ < next->dueUs_)) next = t;
+    if (t->onTestClock_ && t->ticking() && !t->still_ && (!next || t->dueUs_ < next->dueUs_)) next = t;
   if (!next || next->dueUs_ > target) {
     nowUs_ = target;
     return false;

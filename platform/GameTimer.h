@@ -8,6 +8,13 @@
 //   timer = new edu::GameTimer(250, false, this);     // 250 ms, off
 //   connect(timer, &edu::GameTimer::Timer, this, [this] { step(); });
 //   timer->setEnabled(true);
+//
+// While a modal window is up (help, the top-ten table, an options dialog, a message box), the
+// game's timers stand still and go on afterwards with the rest of their period, on the wall
+// clock and on a test clock alike: nothing of the game moves behind the window. A timer stands
+// still unless it belongs to the modal window in front (it is a child of that window or of one
+// of its controls), or it belongs to no window and was made while that window was already up
+// (the pause of a Delay inside the dialog's own code).
 #include <QObject>
 #include <QTimer>
 #include <cstdint>
@@ -36,6 +43,8 @@ public:
   void setInterval(int ms);
   // Enabled with an interval above 0: the timer is counting towards a tick.
   bool ticking() const { return enabled_ && interval_ > 0; }
+  // The timer stands still behind a modal window.
+  bool standingStill() const { return still_; }
 
 signals:
   // One tick (the old Timer event).
@@ -43,15 +52,41 @@ signals:
 
 private:
   friend class TestClock;
+  friend class ModalPause;
+  friend class ModalWatch;
   static void clockChanged();   // every timer moves onto the clock now in use
+  static void modalChanged();   // a modal window came or went: every timer stands or goes on
+  bool shouldStandStill() const;
+  void setStill(bool still);
   void apply();            // starts or stops the period on the clock in use
   void fire();             // one tick on virtual time
+  void realTick();         // one tick on the wall clock
   QTimer real_;
   int interval_ = 0;
   bool enabled_ = true;
   bool onTestClock_ = false;
+  bool still_ = false;     // standing still behind a modal window
+  bool shortPeriod_ = false;   // on the wall clock: the rest of a period that stood still
   int64_t dueUs_ = 0;      // on a TestClock: the virtual time of the next tick
+  int64_t restUs_ = 0;     // while standing still: what was left of the period
+  int madeUnderModals_ = 0;    // modal windows up when the timer was made
 };
+
+// Marks a modal box that shows no window of the toolkit (a message box a test answers through
+// its hook): while one lives, the game timers stand still as behind any modal window.
+class ModalPause {
+public:
+  ModalPause();
+  ~ModalPause();
+  ModalPause(const ModalPause &) = delete;
+  ModalPause &operator=(const ModalPause &) = delete;
+
+private:
+  int id_;
+};
+
+// The number of modal windows (and modal boxes) up now.
+int ModalDepth();
 
 // Handles events (clicks, keys, timers, paints) until done() is true; returns true then.
 // Returns false as soon as window (when given and shown at the start) has been closed or

@@ -1,9 +1,12 @@
 // Game timers on the test clock, the tick wait, waits that run events, and the paints drawn
 // before a pause.
 #include "platform/Clock.h"
+#include "platform/Dialogs.h"
 #include "platform/GameTimer.h"
 #include "platform/TestClock.h"
 #include <QApplication>
+#include <QDialog>
+#include <QTimer>
 #include <QPainter>
 #include <QPointer>
 #include <QScreen>
@@ -298,6 +301,144 @@ TEST(DoEvents, HandlesWhatIsPendingAndTellsWhenToStop) {
   QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
   QCoreApplication::exec();
   EXPECT_TRUE(DoEvents());
+}
+
+// ---- Timers behind a modal window
+
+// Shows dialog modally; inside its loop runs inside(), then closes it.
+void ShowModal(QDialog &dialog, const std::function<void()> &inside) {
+  QTimer::singleShot(0, &dialog, [&] {
+    inside();
+    dialog.accept();
+  });
+  dialog.exec();
+}
+
+TEST(GameTimer, StandsStillBehindAModalWindowAndGoesOnWithTheRestOfItsPeriod) {
+  struct Case {
+    const char *what;
+    // Opens a modal window at 250 ms and moves the clock on by 1000 ms while it is up.
+    std::function<void(QWidget &game, TestClock &)> modal;
+  };
+  const std::vector<Case> cases = {
+      {"a dialog of the game",
+       [](QWidget &game, TestClock &c) {
+         QDialog help(&game);
+         ShowModal(help, [&] { c.advance(1000); });
+       }},
+      {"a dialog of no window",
+       [](QWidget &, TestClock &c) {
+         QDialog table;
+         ShowModal(table, [&] { c.advance(1000); });
+       }},
+      {"a message box answered by a test",
+       [](QWidget &, TestClock &c) {
+         SetMsgBoxHook([&](const QString &, MsgButtons, MsgIcon, const QString &) {
+           c.advance(1000);
+           return MsgResult::Ok;
+         });
+         MsgBox("遊戲已經開始了", MsgButtons::OkCancel);
+         SetMsgBoxHook({});
+       }},
+      {"an input box answered by a test",
+       [](QWidget &, TestClock &c) {
+         SetInputBoxHook([&](const QString &, const QString &, const QString &) {
+           c.advance(1000);
+           return QString("x");
+         });
+         InputBox("?");
+         SetInputBoxHook({});
+       }},
+      {"a modal window closed by deleting it",
+       [](QWidget &game, TestClock &c) {
+         auto *box = new QDialog(&game);
+         box->setModal(true);
+         box->show();
+         c.advance(1000);
+         delete box;
+         QCoreApplication::processEvents();   // the timers go on once the window is gone
+       }},
+  };
+  for (const Case &k : cases) {
+    TestClock clock;
+    QWidget game;
+    game.show();
+    GameTimer own(100, true, &game);     // a timer of the game window
+    GameTimer loose(100, true, nullptr); // a timer of no window, made before the modal window
+    TickLog ownLog, looseLog;
+    ownLog.watch(own, clock);
+    looseLog.watch(loose, clock);
+    clock.advance(250);
+    k.modal(game, clock);
+    EXPECT_EQ(clock.elapsedMs(), 1250) << k.what;
+    EXPECT_FALSE(own.standingStill()) << k.what;
+    clock.advance(150);
+    // 100, 200; the rest of the period (50 ms) once the window has gone, then full periods.
+    EXPECT_EQ(ownLog.at, (Ticks{100, 200, 1300, 1400})) << k.what;
+    EXPECT_EQ(looseLog.at, (Ticks{100, 200, 1300, 1400})) << k.what;
+  }
+}
+
+TEST(GameTimer, TheModalWindowsOwnTimersAndWaitsRun) {
+  TestClock clock;
+  QWidget game;
+  game.show();
+  GameTimer gameTimer(100, true, &game);
+  int gameTicks = 0;
+  QObject::connect(&gameTimer, &GameTimer::Timer, [&] { ++gameTicks; });
+
+  QDialog dialog(&game);
+  auto *blink = new GameTimer(100, true, &dialog);   // made before the dialog is shown
+  TickLog blinkLog;
+  blinkLog.watch(*blink, clock);
+  bool waited = false;
+  int blinkTicksDuringBox = -1;
+  ShowModal(dialog, [&] {
+    EXPECT_TRUE(gameTimer.standingStill());
+    EXPECT_FALSE(blink->standingStill());
+    // A pause in the dialog's own code ends.
+    waited = Delay(300);
+    // A message box of the dialog: now its own timer stands still too.
+    const size_t before = blinkLog.at.size();
+    SetMsgBoxHook([&](const QString &, MsgButtons, MsgIcon, const QString &) {
+      EXPECT_TRUE(blink->standingStill());
+      clock.advance(500);
+      return MsgResult::Ok;
+    });
+    MsgBox("確定?");
+    SetMsgBoxHook({});
+    blinkTicksDuringBox = int(blinkLog.at.size() - before);
+    clock.advance(100);
+  });
+  EXPECT_TRUE(waited);
+  EXPECT_EQ(blinkTicksDuringBox, 0);
+  EXPECT_EQ(blinkLog.at, (Ticks{100, 200, 300, 900}));
+  EXPECT_EQ(gameTicks, 0);
+  EXPECT_EQ(clock.elapsedMs(), 900);
+  clock.advance(100);
+  EXPECT_EQ(gameTicks, 1);
+}
+
+TEST(GameTimer, StandsStillBehindAModalWindowOnTheWallClock) {
+  QWidget game;
+  game.show();
+  GameTimer own(60000, true, &game);
+  GameTimer off(100, false, &game);
+  QDialog help(&game);
+  bool stillDuring = false, offStillDuring = false;
+  ShowModal(help, [&] {
+    stillDuring = own.standingStill();
+    // Switched on behind the window: its first period begins when the window has gone.
+    off.setEnabled(true);
+    offStillDuring = off.standingStill();
+  });
+  EXPECT_TRUE(stillDuring);
+  EXPECT_TRUE(offStillDuring);
+  EXPECT_FALSE(own.standingStill());
+  EXPECT_FALSE(off.standingStill());
+  EXPECT_TRUE(own.ticking());
+  EXPECT_TRUE(off.ticking());
+  EXPECT_EQ(ModalDepth(), 0);
 }
 
 // ---- Paints before a pause

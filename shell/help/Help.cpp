@@ -34,6 +34,11 @@ QString ReadFileText(const QString &path, bool *ok) {
 
 QString DecodeHelpText(const QByteArray &bytes) { return DecodeUtf8OrCp950(bytes); }
 
+QString HelpFile(const QString &file, const QString &programFolder) {
+  if (file.isEmpty()) return QString();
+  return JoinPath(programFolder, file);
+}
+
 bool IsHtmlHelp(const QString &path, const QString &text) {
   const QString suffix = QFileInfo(path).suffix().toLower();
   if (suffix == QLatin1String("htm") || suffix == QLatin1String("html")) return true;
@@ -131,7 +136,7 @@ void HelpWindow::resizeEvent(QResizeEvent *e) {
 }
 
 void HelpWindow::ShowHelp(const QString &file, const QString &title) {
-  brwHelp->showFile(file);
+  brwHelp->showFile(HelpFile(file, AppPath()));
   setWindowTitle(title.isEmpty() ? QStringLiteral("遊戲說明") : title);
   CentreOn(this, nullptr);
   if (QWidget *owner = DialogOwner(); owner && owner != this) {

@@ -27,6 +27,10 @@ private:
 
 // A help file's text: UTF-8 when it carries a byte-order mark or is valid UTF-8, else CP950.
 QString DecodeHelpText(const QByteArray &bytes);
+// The help file a caller names: a bare or relative name ("snake", "U58Tank", "sub\help.htm")
+// is a file of the program's folder; a full path stands as given.
+QString HelpFile(const QString &file, const QString &programFolder);
+
 // Whether a help file's text is an HTML page (by its name or by its first tag).
 bool IsHtmlHelp(const QString &path, const QString &text);
 
@@ -34,7 +38,8 @@ class HelpWindow : public QDialog {
   Q_OBJECT
 public:
   explicit HelpWindow(QWidget *parent = nullptr);
-  // Shows file (relative names against the current folder, letter case ignored; "\" or "/")
+  // Shows file (a bare or relative name in the program's folder, HelpFile; letter case
+  // ignored; "\" or "/")
   // modally with the caption title, or "遊戲說明" when title is empty; a missing file shows an
   // empty page, without any message. Returns when the player has pressed "確定".
   void ShowHelp(const QString &file, const QString &title);

@@ -3,6 +3,7 @@
 #include "platform/TextFile.h"
 #include "platform/testing/Pixels.h"
 #include "platform/testing/TestSupport.h"
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
@@ -86,13 +87,51 @@ TEST_F(HelpTest, HtmlAndPlainPagesInCp950OrUtf8) {
   EXPECT_TRUE(text.contains("跳珠戲 說明"));
 }
 
-TEST_F(HelpTest, RelativeNamesAreFoundInTheCurrentFolderWithoutRegardToCase) {
-  Write("U58TANK", "<html><body>tank rules</body></html>");
-  Show("U58Tank", "");
+TEST(HelpFile, BareAndRelativeNamesAreFilesOfTheProgramsFolder) {
+  struct Case {
+    const char *file;
+    const char *expected;
+  };
+  for (const Case &k : {Case{"snake", "/suite/snake/snake"}, Case{"U58Tank", "/suite/snake/U58Tank"},
+                        Case{"\\help.htm", "/suite/snake/help.htm"}, Case{"sub\\help.htm", "/suite/snake/sub/help.htm"},
+                        Case{"/elsewhere/help.htm", "/elsewhere/help.htm"}, Case{"", ""}})
+    EXPECT_EQ(edu::HelpFile(k.file, "/suite/snake"), k.expected) << k.file;
+}
+
+TEST_F(HelpTest, BareNamesAreFoundInTheProgramsFolderWithoutRegardToCase) {
+  // The program's folder is the test program's; the current folder holds other pages of the
+  // same names, which are not shown.
+  const QString program = QCoreApplication::applicationDirPath();
+  const QString bare = QString("HelpBare%1").arg(QCoreApplication::applicationPid());
+  const QString sub = QString("HelpSub%1").arg(QCoreApplication::applicationPid());
+  struct Remove {
+    QString file, folder;
+    ~Remove() {
+      QFile::remove(file);
+      QDir(folder).removeRecursively();
+    }
+  } cleanup{program + "/" + bare.toUpper(), program + "/" + sub};
+  Write(bare, "<p>current folder</p>");
+  {
+    QFile f(program + "/" + bare.toUpper());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("<html><body>tank rules</body></html>");
+  }
+  Show(bare, "");
   EXPECT_TRUE(text.contains("tank rules"));
-  Write("Sub/Help.HTM", "<p>in a folder</p>");
-  Show("sub\\help.htm", "");
+  EXPECT_FALSE(text.contains("current folder"));
+  ASSERT_TRUE(QDir().mkpath(program + "/" + sub));
+  {
+    QFile f(program + "/" + sub + "/Help.HTM");
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("<p>in a folder</p>");
+  }
+  Show(sub.toLower() + "\\help.htm", "");
   EXPECT_TRUE(text.contains("in a folder"));
+  // Only there: a name of the current folder alone shows the empty page.
+  Write("OnlyHere.htm", "<p>current folder</p>");
+  Show("OnlyHere.htm", "");
+  EXPECT_EQ(text, "");
 }
 
 TEST_F(HelpTest, ASecondShowNavigatesAnew) {
