@@ -21,7 +21,6 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QStandardPaths>
-#include <QTimer>
 #include <algorithm>
 
 namespace slider {
