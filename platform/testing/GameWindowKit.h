@@ -52,6 +52,10 @@ protected:
     window.reset();
     GameTest::TearDown();
   }
+  // A place of a control, and the rectangle it covers, in the window's picture.
+  QPoint At(const QWidget *w, QPoint p) const { return w->mapTo(window.get(), p); }
+  QRect Area(const QWidget *w) const { return AreaIn(w, window.get()); }
+
   std::unique_ptr<Window> window;
 };
 

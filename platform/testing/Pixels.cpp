@@ -51,6 +51,8 @@ int CountColour(const QImage &img, const QRect &rect, const QColor &colour, int 
   return ::testing::AssertionFailure() << n << " pixels of " << Name(colour) << " in " << Area(rect);
 }
 
+QRect AreaIn(const QWidget *w, const QWidget *ancestor) { return QRect(w->mapTo(ancestor, QPoint(0, 0)), w->size()); }
+
 QImage Shoot(const QImage &img, const QString &name) {
   SaveScreenshot(img, name);
   return img;

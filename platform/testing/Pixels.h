@@ -29,6 +29,9 @@ bool Near(const QColor &a, const QColor &b, int tolerance = 0);
 int CountPixels(const QImage &img, const QRect &rect, const std::function<bool(const QColor &)> &pass);
 int CountColour(const QImage &img, const QRect &rect, const QColor &colour, int tolerance = 0);
 
+// The rectangle a widget covers in the picture of one of its ancestors (a grab of that window).
+QRect AreaIn(const QWidget *w, const QWidget *ancestor);
+
 // The widget as it is drawn, saved as a screenshot under name as well (SaveScreenshot).
 QImage Shoot(QWidget *w, const QString &name);
 // A picture saved as a screenshot and given back, for checks on the very picture saved.

@@ -125,9 +125,6 @@ protected:
     return text.split("\r\n", Qt::SkipEmptyParts);
   }
 
-  // A place of a control in the window's picture.
-  QPoint At(const QWidget *w, QPoint p) const { return w->mapTo(window.get(), p); }
-  QRect Area(const QWidget *w) const { return QRect(At(w, QPoint(0, 0)), w->size()); }
   // A control as the screen shows it: what has been painted into the window so far.
   QImage Shown(const QWidget *part) const {
     return window->screen()->grabWindow(window->winId()).toImage().copy(Area(part));
@@ -537,7 +534,7 @@ TEST_F(CodeBreakWindow, CtrlTabPagesTheDialog) {
   EXPECT_LT(d.picOptions[1]->x(), -1000);
   // The looks page shows the red digit of "數字型"; the counts page hides it.
   auto red = [](const QColor &c) { return c.red() > 180 && c.green() < 80 && c.blue() < 80; };
-  const QRect digits(d.Option1[1]->mapTo(&d, QPoint(0, 0)), d.Option1[1]->size());
+  const QRect digits = edu::test::AreaIn(d.Option1[1], &d);
   const QImage looks = edu::test::Shoot(&d, "codebreak_options_looks");
   EXPECT_GT(edu::test::CountPixels(looks, digits, red), 30);
   QTest::keyClick(d.hsbAnsCount, Qt::Key_Tab, Qt::ControlModifier);
@@ -594,7 +591,7 @@ TEST_F(CodeBreakWindow, TheBarShowsCaptionsAndSwitchesSound) {
     page = help->brwHelp->toPlainText();
     // The page's text is drawn in its frame.
     const QImage shot = edu::test::Shoot(help, "codebreak_help");
-    const QRect text(help->brwHelp->mapTo(help, QPoint(0, 0)), help->brwHelp->size());
+    const QRect text = edu::test::AreaIn(help->brwHelp, help);
     EXPECT_GT(edu::test::CountPixels(shot, text, [](const QColor &c) { return c.value() < 90; }), 500);
     help->cmdOk->click();
   });

@@ -146,10 +146,6 @@ protected:
     for (int i = 0; i < 10; ++i) place(9 + i, soldiers[i][0], soldiers[i][1]);
   }
 
-  // A place of a control in the window's picture.
-  QPoint At(const QWidget *w, QPoint p) const { return w->mapTo(window.get(), p); }
-  QRect Area(const QWidget *w) const { return QRect(At(w, QPoint(0, 0)), w->size()); }
-
   std::function<void(QDialog *)> onDialog;
   int dialogs = 0;
   QString fileAnswer;
@@ -333,7 +329,7 @@ TEST_F(SliderTools, TheDesignersDialog) {
     // The fixed pieces' words in red beside their names.
     const QImage shot = edu::test::Shoot(&dialog, "slider_design_dialog");
     for (QLabel *special : dialog.lblSpecial)
-      EXPECT_TRUE(edu::test::ColourIn(shot, QRect(special->mapTo(&dialog, QPoint(0, 0)), special->size()), Qt::red, 60));
+      EXPECT_TRUE(edu::test::ColourIn(shot, edu::test::AreaIn(special, &dialog), Qt::red, 60));
     // Every general left out: 12 soldiers, which is refused.
     for (int g = 0; g < 3; ++g) dialog.optFormat[g][2]->click();
     dialog.optFormat[3][2]->click();
@@ -382,7 +378,7 @@ TEST_F(SliderTools, TheDesignersDialog) {
   EXPECT_EQ(dialog.lstName->item(0)->text(), "甲");
   // The two names in the list.
   const QImage edit = edu::test::Shoot(&dialog, "slider_design_dialog_edit");
-  const QRect names(dialog.lstName->mapTo(&dialog, QPoint(0, 0)), dialog.lstName->size());
+  const QRect names = edu::test::AreaIn(dialog.lstName, &dialog);
   EXPECT_GT(edu::test::CountPixels(edit, names, [](const QColor &c) { return c.value() < 90; }), 40);
   EXPECT_TRUE(dialog.cmdOk->isEnabled());
   dialog.cmdOk->click();
@@ -649,7 +645,7 @@ TEST_F(SliderTools, TheCustomLevelDialog) {
     EXPECT_EQ(option->windowTitle(), "選擇自訂遊戲");
     listed = option->lstName->count();
     const QImage shot = edu::test::Shoot(option, "slider_option_dialog");
-    const QRect names(option->lstName->mapTo(option, QPoint(0, 0)), option->lstName->size());
+    const QRect names = edu::test::AreaIn(option->lstName, option);
     EXPECT_GT(edu::test::CountPixels(shot, names, [](const QColor &c) { return c.value() < 90; }), 40);
     option->lstName->setCurrentRow(1);
     option->cmdOk->click();

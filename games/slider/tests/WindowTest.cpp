@@ -70,10 +70,6 @@ protected:
     DropOn(window->lblNULL[k]);
   }
 
-  // A place of a control in the window's picture.
-  QPoint At(const QWidget *w, QPoint p) const { return w->mapTo(window.get(), p); }
-  QRect Area(const QWidget *w) const { return QRect(At(w, QPoint(0, 0)), w->size()); }
-
   int endTicks = -1;            // ticks the last win window ran
   QList<int> hiddenAt;          // countdown values at which its words were hidden
   // A part of picMain as the screen shows it: what has been painted into the window so far.
@@ -336,7 +332,7 @@ TEST(SliderEndWindow, ClosesAtOnceWhenItsWordsAreClicked) {
   EXPECT_EQ(end.size(), QSize(574, 430));
   // The words on their scroll, in red.
   const QImage shot = edu::test::Shoot(&end, "slider_end");
-  const QRect words(end.lblExit->mapTo(&end, QPoint(0, 0)), end.lblExit->size());
+  const QRect words = edu::test::AreaIn(end.lblExit, &end);
   EXPECT_GT(edu::test::CountPixels(shot, words, [](const QColor &c) { return c.red() > 150 && c.green() < 60 && c.blue() < 60; }), 100);
   EXPECT_EQ(end.countdown(), 60);
   EXPECT_TRUE(end.tmrAutoClose->Enabled());
@@ -452,7 +448,7 @@ TEST_F(SliderWindow, TheHelpButtonShowsTheHelpPage) {
     auto *help = qobject_cast<edu::HelpWindow *>(w);
     ASSERT_NE(help, nullptr);
     const QImage shot = edu::test::Shoot(help, "slider_help");
-    const QRect text(help->brwHelp->mapTo(help, QPoint(0, 0)), help->brwHelp->size());
+    const QRect text = edu::test::AreaIn(help->brwHelp, help);
     textInk = edu::test::CountPixels(shot, text, [](const QColor &c) { return c.value() < 90; });
     help->cmdOk->click();
   });

@@ -63,9 +63,9 @@ TEST_F(Folders, WindowHasSixRowsAndTwoHiddenOnes) {
   const QImage shot = edu::test::Shoot(&w, QStringLiteral("folders-window"));
   auto dark = [](const QColor &c) { return c.value() < 90; };
   for (int i = 0; i < 6; ++i) {
-    EXPECT_GT(edu::test::CountPixels(shot, QRect(w.label(i)->mapTo(&w, QPoint(0, 0)), w.label(i)->size()), dark), 20) << i;
+    EXPECT_GT(edu::test::CountPixels(shot, edu::test::AreaIn(w.label(i), &w), dark), 20) << i;
     if (!w.txtPath(i)->text().isEmpty()) {
-      EXPECT_GT(edu::test::CountPixels(shot, QRect(w.txtPath(i)->mapTo(&w, QPoint(0, 0)), w.txtPath(i)->size()), dark), 20) << i;
+      EXPECT_GT(edu::test::CountPixels(shot, edu::test::AreaIn(w.txtPath(i), &w), dark), 20) << i;
     }
   }
 }

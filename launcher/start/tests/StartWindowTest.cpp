@@ -241,7 +241,7 @@ TEST(StartWindow, Screenshot) {
                         QPoint(shot.width() - 1, shot.height() - 1)})
     EXPECT_FALSE(edu::test::Near(shot.pixelColor(corner), ground, 2)) << corner.x() << "," << corner.y();
   for (int i = 0; i < SpotCount; ++i) {
-    const QRect at(w.imgMove(i)->mapTo(&w, QPoint(0, 0)), w.imgMove(i)->size());
+    const QRect at = edu::test::AreaIn(w.imgMove(i), &w);
     QSet<QRgb> colours;
     edu::test::CountPixels(shot, at, [&](const QColor &c) {
       colours.insert(qRgb(c.red() / 32, c.green() / 32, c.blue() / 32));

@@ -510,8 +510,8 @@ TEST_F(Bar, ScreenshotOfTheBarWithItsPicturesAndAHoverCaption) {
     ASSERT_EQ(edu::CtrlLastHover(), 11);
     // The grey board, the buttons' pictures on the black panel, the caption in pink under them.
     const QImage shot = edu::test::Shoot(game, name);
-    const QRect panel(game->panel->mapTo(game, QPoint(0, 0)), game->panel->size());
-    const QRect first(Button(0)->mapTo(game, QPoint(0, 0)), Button(0)->size());
+    const QRect panel = edu::test::AreaIn(game->panel, game);
+    const QRect first = edu::test::AreaIn(Button(0), game);
     EXPECT_TRUE(edu::test::ColourAt(shot, QPoint(5, 5), QColor(0xC0, 0xC0, 0xC0)));
     EXPECT_TRUE(edu::test::ColourAt(shot, QPoint(first.center().x(), first.bottom() + 4), Qt::black));
     EXPECT_FALSE(edu::test::Near(shot.pixelColor(first.center()), Qt::black, 40));

@@ -272,7 +272,7 @@ TEST_F(Music, ChosenSongPlaysAndLoopsAndNoneStopsAtOnce) {
     m->filSongs->setCurrentRow(2);       // c.mid
     // The song list shows its names.
     const QImage shot = test::Shoot(m.get(), "music_dialog_self");
-    const QRect list(m->filSongs->mapTo(m.get(), QPoint(0, 0)), m->filSongs->size());
+    const QRect list = test::AreaIn(m->filSongs, m.get());
     EXPECT_GT(test::CountPixels(shot, list, [](const QColor &c) { return c.value() < 90; }), 30);
   });
   EXPECT_EQ(m->MusicMode(), 2);

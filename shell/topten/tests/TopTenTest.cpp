@@ -224,7 +224,7 @@ TEST_F(TopTenTest, ScreenshotOfTheTable) {
     TypeChinese(w.txtName[2], "王小明");
     // The title on green, the scores in blue, the new name typed in its box.
     const QImage shot = edu::test::Shoot(&w, "topten_table");
-    auto area = [&](QWidget *c) { return QRect(c->mapTo(&w, QPoint(0, 0)), c->size()); };
+    auto area = [&](QWidget *c) { return edu::test::AreaIn(c, &w); };
     EXPECT_TRUE(edu::test::ColourAt(shot, area(w.lblTitle).topLeft() + QPoint(3, 3), QColor(0, 128, 0)));
     EXPECT_TRUE(edu::test::ColourIn(shot, area(w.lblScore[0]), QColor(0, 0, 255), 60));
     EXPECT_GT(edu::test::CountPixels(shot, area(w.txtName[2]), [](const QColor &c) { return c.value() < 90; }), 30);
