@@ -5,10 +5,10 @@
 #include "platform/TextFile.h"
 #include "shell/phone/Phone.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QString>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstddef>
@@ -16,12 +16,11 @@
 
 namespace {
 
+// The folder of the three files, removed when the program ends normally (a run that libFuzzer
+// stops on a finding leaves it in the temporary folder).
 const QString &Folder() {
-  static const QString folder = [] {
-    const QString f = QDir::tempPath() + QStringLiteral("/phone_fuzz_%1").arg(QCoreApplication::applicationPid());
-    QDir().mkpath(f);
-    return f;
-  }();
+  static const QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/phone_fuzz_XXXXXX"));
+  static const QString folder = dir.path();
   return folder;
 }
 
@@ -37,10 +36,6 @@ void Write(const QString &name, const uint8_t *data, std::size_t size, bool pres
 }
 
 } // namespace
-
-// Removes the folder of the files (the replay calls it at the end; a libFuzzer run leaves it
-// in the temporary folder).
-void PhoneFuzzRemoveFolder() { QDir(Folder()).removeRecursively(); }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, std::size_t size) {
   if (size < 4) return 0;
