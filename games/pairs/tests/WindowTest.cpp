@@ -136,6 +136,21 @@ TEST_F(PairsWindow, FacesShowFourThreeOrTwoSecondsByLevel) {
   }
 }
 
+TEST_F(PairsWindow, TheFacesWaitWhileTheHelpIsOpen) {
+  bool upWhileHelp = false;
+  answers.on<edu::HelpWindow>([&](edu::HelpWindow *help) {
+    clock.advance(5000);   // read for a while: the deal's pause stands still
+    upWhileHelp = !Blank(0) && window->game().dealing();
+    help->cmdOk->click();
+  });
+  At(1000, [&] { QTest::mouseClick(window->imgCtrl().at(5), Qt::LeftButton); });
+  const int64_t start = Now();
+  Level(0);
+  EXPECT_TRUE(upWhileHelp);
+  EXPECT_EQ(Now() - start, 1000 + 5000 + 3000);
+  EXPECT_TRUE(Blank(0));
+}
+
 TEST_F(PairsWindow, PicksTheSameCardAPairAndAMismatch) {
   Level(0);
   // The first card clicked again does nothing: the pick waits for another card.
