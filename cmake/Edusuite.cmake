@@ -109,7 +109,8 @@ endfunction()
 
 # edu_add_test(name SOURCES ... [LIBS ...] [DATA target ...]): a GoogleTest program run by ctest
 # with the shared test main (offscreen Qt, silent audio, settings and play logs in a temporary
-# folder). DATA names the data targets of the built suite that the tests read.
+# folder). DATA names what the tests read from the built suite, built before them: data targets
+# (edu_add_files), or a program, which brings its own data.
 function(edu_add_test name)
   if(NOT EDU_BUILD_TESTS)
     return()
