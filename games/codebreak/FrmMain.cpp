@@ -215,6 +215,7 @@ void frmMain::resizeEvent(QResizeEvent *e) {
 
 void frmMain::Load() {
   edu::InitCtrl(*this, 6);
+  SetOptionsForm([this] { return new frmOptions(this); });
   edu::BarHandlers handlers;
   handlers.forwardClicks = false;
   handlers.captions = true;
@@ -449,15 +450,10 @@ void frmMain::takeBack() {
 
 void frmMain::CtrlButtonClick(int index) {
   switch (index) {
-  case 3: {
-    edu::OptionsOk = false;
-    {
-      frmOptions dialog(this);
-      dialog.exec();
-    }
-    if (edu::OptionsOk) ApplyOptions();
+  case 3:
+    // Shown here, not by the bar: an accepted dialog keeps its counts instead of a level.
+    if (ShowOptions()) ApplyOptions();
     break;
-  }
   case 7:
     takeBack();
     break;

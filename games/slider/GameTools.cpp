@@ -56,6 +56,7 @@ std::optional<StepList> ReadDemoFile(const QString &path, const QString &what, Q
 
 void GameWindow::createToolControls() {
   demoFile = edu::JoinPath(edu::AppPath(), QStringLiteral("\\answer1.demo"));
+  frmOption.setMaker([this] { return new OptionWindow(play.level, this); });
   frmQuit = new QuitWindow(this, 1.0);
   frmQuit->hide();
   connect(frmQuit, &QuitWindow::quitClicked, this, &GameWindow::DemoEnd);
@@ -73,13 +74,10 @@ bool GameWindow::toolClick(int i) {
   // back before it acts.
   if (demoRunning() && i != 5 && i != 6 && i != 9 && i != 10 && i != 11) DemoEnd();
   switch (i) {
-  case 3: {
-    OptionWindow dialog(play.level, this);
-    edu::CentreOn(&dialog, this);
-    // Closed by its close box or Esc, the dialog changes nothing: the game goes on.
-    if (dialog.exec() == QDialog::Accepted && play.level.CustomIndex >= 1) StartLevel(play.level.CustomIndex);
+  case 3:
+    // Closed by its close box, the dialog changes nothing: the game goes on.
+    if (frmOption.ShowModal() && play.level.CustomIndex >= 1) StartLevel(play.level.CustomIndex);
     return true;
-  }
   case 4: StartDemo(); return true;
   case 7:
     if (design.DesignMode) {

@@ -8,6 +8,7 @@
 #include "games/slider/rules/Play.h"
 #include "games/slider/rules/SavedGame.h"
 #include "platform/Layout.h"
+#include "shell/ctrl/OptionsDialog.h"
 #include "shell/autosave/AutoSave.h"
 #include <QImage>
 #include <QWidget>
@@ -96,6 +97,7 @@ public:
   // In design mode: each piece's top-left corner on the window, in twips.
   std::array<QPointF, PieceCount> designPos{};
   QuitWindow *frmQuit = nullptr;       // stops the demonstration
+  edu::OptionsSlot frmOption;          // the custom-level dialog, made for each showing
   GameFileDialog dlgFile;              // saved games
   QString demoFile;                    // answer1.demo beside the program
   QString printFolder;                 // where the PDF goes without a printer (empty: documents)

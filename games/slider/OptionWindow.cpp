@@ -1,5 +1,4 @@
 #include "games/slider/OptionWindow.h"
-#include "shell/ctrl/Forms.h"
 #include <QListWidget>
 #include <QPushButton>
 
@@ -9,24 +8,14 @@ namespace {
 constexpr double kWidth = 3720, kHeight = 4440;
 }
 
-OptionWindow::OptionWindow(LevelData &level, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
-      level_(level) {
-  setWindowTitle(QStringLiteral("選擇自訂遊戲"));
-  const edu::TwipsForm f(QSizeF(kWidth, kHeight));
-  setFixedSize(f.clientSize());
-
+OptionWindow::OptionWindow(LevelData &level, QWidget *owner)
+    : OptionsDialog(owner, QSizeF(kWidth, kHeight), QStringLiteral("選擇自訂遊戲")), level_(level) {
   lstName = new QListWidget(this);
-  lstName->setGeometry(f.rect(120, 120, kWidth - 240, 3540));
-  lstName->setFont(f.font(QStringLiteral("新細明體"), 13.8));
-
-  cmdOk = new QPushButton(QStringLiteral("確定"), this);
-  cmdOk->setGeometry(f.rect((kWidth - 1275) / 2, 3780, 1275, 480));
-  cmdOk->setFont(f.font(QStringLiteral("新細明體"), 12));
+  layout().place(lstName, {120, 120, kWidth - 240, 3540}, {QStringLiteral("新細明體"), 13.8});
+  cmdOk = addOk({(kWidth - 1275) / 2, 3780, 1275, 480});
   cmdOk->setDefault(true);
-  connect(cmdOk, &QPushButton::clicked, this, &OptionWindow::onOk);
-  connect(lstName, &QListWidget::itemDoubleClicked, this, &OptionWindow::onOk);
+  connect(lstName, &QListWidget::itemDoubleClicked, this, &OptionWindow::PressOk);
+  finishLoad();
   fillList();
 }
 
@@ -35,10 +24,10 @@ void OptionWindow::fillList() {
   for (int i = 1; i <= level_.CustomCount(); ++i) lstName->addItem(level_.CustomLevelName(i));
 }
 
-void OptionWindow::onOk() {
+bool OptionWindow::Ok() {
   const int row = lstName->currentItem() && lstName->currentItem()->isSelected() ? lstName->currentRow() : -1;
   level_.CustomIndex = static_cast<int16_t>(row + 1);
-  accept();
+  return true;
 }
 
 } // namespace slider

@@ -1,5 +1,7 @@
 #include "shell/ctrl/GameWindow.h"
 #include "resources/buttons/Buttons.h"
+#include "shell/ctrl/eduCtrl.h"
+#include <QDialog>
 #include <QEvent>
 #include <QWidget>
 #include <algorithm>
@@ -7,6 +9,13 @@
 namespace edu {
 
 QWidget *GameWindow::FormWidget() { return dynamic_cast<QWidget *>(this); }
+
+bool GameWindow::ShowOptions() {
+  OptionsOk = false;
+  QPointer<QDialog> dialog = OptionsForm();
+  if (dialog) dialog->exec();
+  return OptionsOk;
+}
 
 ImageArray::ImageArray(PictureBox *panel) : QObject(panel), panel_(panel) {
   auto *first = new ImageControl(panel);

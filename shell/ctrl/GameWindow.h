@@ -5,9 +5,11 @@
 // holds the bar panel picCtrl (an edu::PictureBox in pixel scale, black) and the first button
 // imgCtrl(0) of an edu::ImageArray inside it; InitCtrl makes the other eleven buttons.
 #include "platform/Controls.h"
+#include "shell/ctrl/OptionsDialog.h"
 #include <QObject>
 #include <QPointer>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 class QDialog;
@@ -64,12 +66,23 @@ public:
   // The bar panel (pixel scale) and its buttons.
   virtual PictureBox &picCtrl() = 0;
   virtual ImageArray &imgCtrl() = 0;
-  // The program's options dialog, made or kept as the game likes; the bar shows it modally
-  // from button 3. Its OK handler sets OptionsOk where the game restarts through the bar.
-  // Null: the game has none (button 3 then does nothing).
-  virtual QDialog *OptionsForm() { return nullptr; }
+  // The program's options dialog (frmOptions) belongs to this window. The window says how it is
+  // made (SetOptionsForm, usually `new frmOptions(this)`, so that it is deleted with the window);
+  // it is made when it is first shown and kept while it stays loaded: a dialog that hides itself
+  // on OK keeps its choice for the next showing, one that unloads itself (on OK or by its close
+  // box, the usual options dialog) is made anew for the next. It is unloaded with the program's
+  // other windows (UnloadAllForms). The bar shows it from button 3 (ShowOptions); its OK
+  // handler sets OptionsOk where the game restarts through the bar.
+  void SetOptionsForm(std::function<QDialog *()> make) { options_.setMaker(std::move(make)); }
+  // The loaded dialog, made when needed; null: the game has none (button 3 then does nothing).
+  virtual QDialog *OptionsForm() { return options_.form(); }
+  // Clears OptionsOk, shows the dialog modally and tells whether it was accepted (OptionsOk).
+  bool ShowOptions();
   // The window itself (by default the QWidget this object is).
   virtual QWidget *FormWidget();
+
+private:
+  OptionsSlot options_;
 };
 
 } // namespace edu

@@ -97,13 +97,9 @@ void CtrlClick(GameWindow &window, int index) {
     window.GameStart(int16_t(index));
     CurLevel = int16_t(index);
     break;
-  case 3: {
-    OptionsOk = false;
-    QPointer<QDialog> dialog = window.OptionsForm();
-    if (dialog) dialog->exec();
-    if (OptionsOk) window.GameStart(CurLevel);
+  case 3:
+    if (window.ShowOptions()) window.GameStart(CurLevel);
     break;
-  }
   case 5:
     window.GameHelp();
     break;

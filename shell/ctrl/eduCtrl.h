@@ -10,6 +10,7 @@
 //           imgCtrl_ = new edu::ImageArray(picCtrl_);
 //           edu::InitCtrl(*this, 6);
 //           edu::ConnectBarHandlers(*this, {.captions = true});
+//           SetOptionsForm([this] { return new frmOptions(this); });   // an edu::OptionsDialog
 //   unload: closeEvent calls edu::UnloadAllForms().
 #include "shell/ctrl/GameWindow.h"
 #include <QColor>

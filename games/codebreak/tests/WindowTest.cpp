@@ -508,7 +508,7 @@ TEST_F(CodeBreakWindow, AnAcceptedDialogStartsAGameWithTheChosenCounts) {
 }
 
 TEST_F(CodeBreakWindow, TheAnswerCountNeverExceedsTheSymbolCount) {
-  frmOptions d(window.get());
+  frmOptions &d = *qobject_cast<frmOptions *>(window->OptionsForm());
   d.hsbSelCount->setValue(4);
   EXPECT_EQ(d.hsbAnsCount->maximum(), 4);
   d.hsbAnsCount->setValue(6);
@@ -527,7 +527,7 @@ TEST_F(CodeBreakWindow, TheAnswerCountNeverExceedsTheSymbolCount) {
 }
 
 TEST_F(CodeBreakWindow, CtrlTabPagesTheDialog) {
-  frmOptions d(window.get());
+  frmOptions &d = *qobject_cast<frmOptions *>(window->OptionsForm());
   d.show();
   QApplication::processEvents();
   const QPoint firstPage = d.picOptions[0]->pos();
