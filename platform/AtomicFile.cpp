@@ -34,6 +34,7 @@ AtomicFile::AtomicFile(const QString &path) {
   struct stat st;
   if (::stat(dest_.constData(), &st) == 0) {
     if (!S_ISREG(st.st_mode)) return;  // a device or a pipe is not replaced
+    if (::access(dest_.constData(), W_OK) != 0) return;  // nor a file we may not write
     oldSize_ = st.st_size;
     oldMode_ = st.st_mode & 07777;
   } else if (errno != ENOENT) {

@@ -11,7 +11,8 @@ namespace edu {
 class AtomicFile {
 public:
   // Prepares the replacement of path (a symbolic link is followed to its file). ok() is
-  // false when no temporary file could be made there.
+  // false when path names something other than a file, a file that may not be written, or a
+  // folder where no temporary file can be made.
   explicit AtomicFile(const QString &path);
   ~AtomicFile();  // without a successful commit the temporary file is removed
   AtomicFile(const AtomicFile &) = delete;

@@ -6,6 +6,7 @@
 #include <QStringDecoder>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 using namespace edu;
 
@@ -207,4 +208,11 @@ TEST(TextFile, AppendingAddsWholeLinesAndLeavesNothingBeside) {
   EXPECT_FALSE(WriteTextLines(dir + "/sub.txt", {"x"}));
   EXPECT_TRUE(QFileInfo(dir + "/sub.txt").isDir());
   EXPECT_FALSE(AppendTextLines(QString(), {"x"}));
+  // A file made read-only is left alone, as its folder allows (the super-user writes anyway).
+  ASSERT_TRUE(QFile::setPermissions(dir + "/log.txt", QFile::ReadOwner | QFile::ReadOther));
+  if (::geteuid() != 0) {
+    EXPECT_FALSE(AppendTextLines(dir + "/log.txt", {"x"}));
+    EXPECT_FALSE(WriteTextLines(dir + "/log.txt", {"x"}));
+    EXPECT_EQ(ReadTextLines(dir + "/log.txt"), QStringList({"a", QStringLiteral("注音"), ""}));
+  }
 }
