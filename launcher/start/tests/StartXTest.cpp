@@ -5,6 +5,7 @@
 #include "platform/Controls.h"
 #include "platform/TaskBar.h"
 #include "platform/TextFile.h"
+#include "platform/testing/Pixels.h"
 #include "platform/testing/TestSupport.h"
 #include <QCursor>
 #include <QDir>
@@ -63,7 +64,11 @@ TEST(StartOnX, FullScreenMapWalkAndStart) {
   const QRect walked = w.imgRolePlay()->geometry();
   EXPECT_GT(walked.top(), start.top());  // place 3 lies below and to the right of the start
   QTest::qWait(1500);                    // the tooltip of the place shows
-  edu::test::SaveScreenshot(w.screen()->grabWindow(0).toImage(), QStringLiteral("start-map-x11"));
+  // The screen shows the map as the window draws it, to the screen's edges.
+  const QImage seen = edu::test::Shoot(w.screen()->grabWindow(0).toImage(), QStringLiteral("start-map-x11"));
+  const QImage drawn = w.grab().toImage();
+  for (QPoint p : {QPoint(2, 2), QPoint(drawn.width() - 3, drawn.height() / 2), QPoint(drawn.width() / 2, drawn.height() - 3)})
+    EXPECT_TRUE(edu::test::ColourAt(seen, p, drawn.pixelColor(p), 8));
 
   // A click on place 0 starts its game, and the launcher stays.
   QTest::mouseClick(w.imgMove(0), Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
