@@ -12,7 +12,7 @@
 namespace pairs {
 
 namespace {
-constexpr double ClientWidth = 2526, ClientHeight = 3327;   // inside the dialog's border
+constexpr double ClientWidth = 2526, ClientHeight = 3732;
 constexpr double SampleWidth = 2295, SampleHeight = 855;
 constexpr int SampleValues[3] = {1, 5, 12};
 } // namespace
@@ -48,20 +48,20 @@ frmOptions::frmOptions(QWidget *owner) : QDialog(owner), owner_(owner) {
 
   FrmOpt = new QGroupBox(QStringLiteral("形式"), this);
   FrmOpt->setFlat(true);
-  FrmOpt->setGeometry(form.rect(60, 15, 2406, 2925));
+  FrmOpt->setGeometry(form.rect(60, 30, 2406, 3060));
   FrmOpt->setFont(form.font(QStringLiteral("細明體"), 18, true));
   FrmOpt->setStyleSheet(QStringLiteral("QGroupBox { background: #00ffff; border: none; padding-top: %1px; }"
                                        "QGroupBox::title { subcontrol-origin: padding; left: %2px; top: %3px; }")
-                            .arg(form.px(300))
+                            .arg(form.px(420))
                             .arg(form.px(60))
-                            .arg(form.px(30)));
+                            .arg(form.px(20)));
   const QSize sample(form.px(SampleWidth) - 8, form.px(SampleHeight) - 8);
   for (int i = 0; i < 3; ++i) {
     auto *b = new QToolButton(FrmOpt);
     b->setCheckable(true);
     b->setAutoExclusive(true);
     b->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    b->setGeometry(form.rect(55, 300 + i * 870, SampleWidth, SampleHeight));
+    b->setGeometry(form.rect(55, 420 + i * 870, SampleWidth, SampleHeight));
     b->setIcon(QIcon(QPixmap::fromImage(StyleSample(i, sample))));
     b->setIconSize(sample);
     OptStyle[std::size_t(i)] = b;
@@ -69,7 +69,7 @@ frmOptions::frmOptions(QWidget *owner) : QDialog(owner), owner_(owner) {
   OptStyle[0]->setChecked(true);
 
   CmdOk = new QPushButton(QStringLiteral("確定"), this);
-  CmdOk->setGeometry(form.rect(663, 2985, 1200, 315));
+  CmdOk->setGeometry(form.rect(663, 3180, 1200, 480));
   CmdOk->setFont(form.font(QStringLiteral("細明體"), 18, true));
   connect(CmdOk, &QPushButton::clicked, this, &frmOptions::okClicked);
 }

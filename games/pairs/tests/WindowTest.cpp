@@ -14,6 +14,7 @@
 #include "shell/help/Help.h"
 #include "shell/topten/TopTen.h"
 #include <QApplication>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QTest>
@@ -226,6 +227,11 @@ TEST_F(PairsWindow, TheStyleChangesMidGameForTheFacesDrawnAfter) {
     EXPECT_TRUE(d->OptStyle[0]->isChecked());
     EXPECT_EQ(d->windowTitle(), QStringLiteral("遊戲設定"));
     EXPECT_EQ(d->FrmOpt->title(), QStringLiteral("形式"));
+    // The captions fit: the button holds its line, the samples stand inside the frame.
+    EXPECT_GE(d->CmdOk->height(), QFontMetrics(d->CmdOk->font()).height());
+    EXPECT_GE(d->OptStyle[0]->y(), QFontMetrics(d->FrmOpt->font()).height());
+    EXPECT_LE(d->OptStyle[2]->geometry().bottom(), d->FrmOpt->height());
+    EXPECT_LE(d->FrmOpt->geometry().bottom(), d->CmdOk->y());
     d->OptStyle[2]->click();
     d->CmdOk->click();
   });
