@@ -6,7 +6,6 @@
 #include "platform/Random.h"
 #include "resources/buttons/Buttons.h"
 #include "resources/pairs/PairsPictures.h"
-#include "shell/ctrl/Forms.h"
 #include "shell/ctrl/eduCtrl.h"
 #include "shell/help/Help.h"
 #include "shell/sound/BasSound.h"
@@ -176,7 +175,6 @@ void frmMemory::computeField() {
 }
 
 void frmMemory::Load() {
-  imgCtrl_->at(0)->setStretch(false);
   edu::InitCtrl(*this, 6);
   edu::BarHandlers handlers;
   handlers.forwardClicks = true;
