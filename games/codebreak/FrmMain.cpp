@@ -142,12 +142,9 @@ void frmMain::createControls() {
   lstRecord = new QListWidget(this);
   lstRecord->hide();
 
-  picCtrl_ = new edu::PictureBox(this);
-  picCtrl_->BackColor = Qt::black;
-  picCtrl_->setTwipsPerDesignPixel(edu::BarTwipsPerPixel);
-  picCtrl_->setScalePixels();
-  picCtrl_->Cls();
-  imgCtrl_ = new edu::ImageArray(picCtrl_);
+  const edu::BarPanel bar = edu::MakeBarPanel(this);
+  picCtrl_ = bar.panel;
+  imgCtrl_ = bar.buttons;
 
   // Where the layout puts them, in twips of the design.
   using F = edu::DesignFont;

@@ -141,12 +141,9 @@ void FrmStone::createControls() {
   TimPickStone = new edu::GameTimer(500, false, this);
   connect(TimPickStone, &edu::GameTimer::Timer, this, &FrmStone::pickStoneTick);
 
-  picCtrl_ = new edu::PictureBox(this);
-  picCtrl_->BackColor = Qt::black;
-  picCtrl_->setTwipsPerDesignPixel(edu::BarTwipsPerPixel);
-  picCtrl_->setScalePixels();
-  picCtrl_->Cls();
-  imgCtrl_ = new edu::ImageArray(picCtrl_);
+  const edu::BarPanel bar = edu::MakeBarPanel(this);
+  picCtrl_ = bar.panel;
+  imgCtrl_ = bar.buttons;
 
   using F = edu::DesignFont;
   layout_ = edu::DesignLayout(this, QSizeF(DesignWidthTwips, DesignHeightTwips));
@@ -302,6 +299,7 @@ void FrmStone::okClicked() {
     Hourglass wait;
     // The selection is used up at once: a second "確定" finds nothing to take.
     const std::optional<StoneGame::PlayerTake> take = game_.takeSelected();
+    lblNum->clear();
     for (int p : take->places) {
       edu::PlayClick();
       showPlace(p, Shown::Empty);
@@ -318,7 +316,6 @@ void FrmStone::okClicked() {
   }
   {
     Hourglass wait;
-    lblNum->clear();
     imgComGo->show();
     imgComGo->raise();
     edu::WaitTicks(13);

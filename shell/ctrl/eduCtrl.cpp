@@ -49,6 +49,17 @@ void ResetCtrlState() {
   Tip().reset();
 }
 
+BarPanel MakeBarPanel(QWidget *window) {
+  BarPanel bar;
+  bar.panel = new PictureBox(window);
+  bar.panel->BackColor = Qt::black;
+  bar.panel->setTwipsPerDesignPixel(BarTwipsPerPixel);
+  bar.panel->setScalePixels();
+  bar.panel->Cls();
+  bar.buttons = new ImageArray(bar.panel);
+  return bar;
+}
+
 void InitCtrl(GameWindow &window, int rows) {
   SoundOn = true;
   MusicOn = true;

@@ -74,6 +74,14 @@ void SetEndProgramHook(std::function<void()> hook);   // empty: end the program 
 // in those pixels (PictureBox::setTwipsPerDesignPixel), and its buttons are placed in them.
 constexpr double BarTwipsPerPixel = 12;
 
+// The bar panel of a bar game's window, as the layout holds it: a black picture box that
+// measures in the bar's pixels, and its button array with member 0.
+struct BarPanel {
+  PictureBox *panel = nullptr;
+  ImageArray *buttons = nullptr;
+};
+BarPanel MakeBarPanel(QWidget *window);
+
 // ---- Pieces shared with the bars of the slider and the jigsaw.
 
 // The music switch: shows bitmap 113 / caption 913 when on, else 110 / 910, flips on and

@@ -234,6 +234,7 @@ TEST_F(StoneWindow, WholeGamesUnderBothRulesEndWithThePlayLogAndTheBanner) {
       ASSERT_FALSE(banners.isEmpty());
       EXPECT_EQ(banners.last(), outcome.banner);
       EXPECT_FALSE(edu::frmOver().isVisible());
+      EXPECT_EQ(window->lblNum->text(), "") << "the count box empties with the take";
       for (int p = 1; p <= StoneGame::Places; ++p) EXPECT_EQ(window->placeShows(p), Shown::Empty);
     }
   }

@@ -66,7 +66,7 @@ TEST(ResultBanner, IsMagentaWithTheTextOnCyanAndTakesNoFocus) {
   edu::OverWindow &banner = edu::frmOver();
   Watch watch(banner, clock);
   bool active = false;
-  QObject::connect(banner.timSys, &edu::GameTimer::Timer, [&] {
+  QObject::connect(banner.timSys, &edu::GameTimer::Timer, &watch, [&] {
     active = active || QApplication::activeWindow() == &banner || banner.hasFocus();
   });
   banner.lblMSg->show();
@@ -112,7 +112,7 @@ TEST(ResultBanner, GameOverIsOnTopWithItsTextOnViewAndUnloadedAfterwards) {
   QPointer<edu::OverWindow> banner(&edu::frmOver());
   Watch watch(*banner, clock);
   bool onTop = false;
-  QObject::connect(banner->timSys, &edu::GameTimer::Timer, [&] {
+  QObject::connect(banner->timSys, &edu::GameTimer::Timer, &watch, [&] {
     onTop = banner->isVisible() && (banner->windowFlags() & Qt::WindowStaysOnTopHint);
   });
   edu::ShowOver();
