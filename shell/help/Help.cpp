@@ -21,14 +21,12 @@ constexpr double kWidth = 6540, kHeight = 5652;
 constexpr double kBrowserLeft = 60, kBrowserTop = 120;
 constexpr double kButtonLeft = 2892, kButtonTop = 5100, kButtonWidth = 1275, kButtonHeight = 564;
 
+// The largest help page read: a page far larger is not a help page and shows as a missing one.
+constexpr qint64 kHelpPageLimit = 1 << 20;
+
 QString ReadFileText(const QString &path, bool *ok) {
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) {
-    *ok = false;
-    return QString();
-  }
-  *ok = true;
-  return DecodeHelpText(f.readAll());
+  const QByteArray bytes = ReadFileBytes(path, ok, kHelpPageLimit);
+  return *ok ? DecodeHelpText(bytes) : QString();
 }
 } // namespace
 
@@ -86,9 +84,9 @@ QVariant HelpBrowser::loadResource(int type, const QUrl &name) {
   if (url.isRelative() && !file_.isEmpty()) url = QUrl::fromLocalFile(file_).resolved(name);
   if (!url.isLocalFile()) return QVariant();
   const QString path = ResolveCase(url.toLocalFile());
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) return QVariant();
-  const QByteArray bytes = f.readAll();
+  bool ok = false;
+  const QByteArray bytes = ReadFileBytes(path, &ok);
+  if (!ok) return QVariant();
   if (type == QTextDocument::HtmlResource || type == QTextDocument::StyleSheetResource)
     return DecodeHelpText(bytes);
   return bytes;

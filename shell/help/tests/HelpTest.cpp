@@ -62,6 +62,13 @@ TEST_F(HelpTest, AMissingFileShowsAnEmptyPageWithTheTitleAndNoMessage) {
   EXPECT_EQ(messages, 0);
 }
 
+TEST_F(HelpTest, APageFarLargerThanAnyHelpPageShowsAsAMissingOne) {
+  Write("help.htm", "<html><body>" + QByteArray(2 << 20, 'x') + "</body></html>");
+  Show(folder + "/help.htm", "");
+  EXPECT_EQ(text, "");
+  EXPECT_EQ(messages, 0);
+}
+
 TEST_F(HelpTest, TheTitleIsShownOrGameHelpWhenEmpty) {
   Write("help.htm", "<html><body><p>Rules</p></body></html>");
   Show(folder + "/help.htm", "使用說明");
