@@ -140,8 +140,7 @@ SnakeGame::Step SnakeGame::step(int *vacated) {
     score_ += 5;
     if (vacated) *vacated = snake_[size_t(BodyCount_ + 1)];
     MoveSnake(Direction_);
-    if (EatenCount_ == TargetCount_ + 1) return stageCleared();
-    return Step::Ate;
+    return EatenCount_ == TargetCount_ + 1 ? Step::AteLast : Step::Ate;
   }
 
   if (PendingGrowth_ >= 1 && snakeLength() < MaxSnakeCells) {
@@ -158,7 +157,8 @@ SnakeGame::Step SnakeGame::step(int *vacated) {
   return Step::Moved;
 }
 
-SnakeGame::Step SnakeGame::stageCleared() {
+SnakeGame::Step SnakeGame::clearStage() {
+  if (GameEnded_) return Step::None;
   score_ += GameLevel_ * 10 + 10;
   ++Stage_;
   if (Stage_ > LastStage) {

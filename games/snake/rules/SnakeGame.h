@@ -70,8 +70,9 @@ public:
     Moved,     // one cell on (also into a target while growth was pending)
     Grew,      // one cell on, the tail stayed
     Ate,       // a target eaten, more remain
-    Cleared,   // the last target of the stage eaten (a stage before the last)
-    Won,       // the last stage cleared: the game is over
+    AteLast,   // the last target of the stage eaten: clearStage() comes next
+    Cleared,   // (clearStage) a stage before the last cleared
+    Won,       // (clearStage) the last stage cleared: the game is over
     Wrong,     // a wrong number: the snake stayed, growth of 3 is pending
     Died,      // a collision, lives remain
     Lost,      // a collision with the last life: the game is over
@@ -93,6 +94,9 @@ public:
   bool turn(Dir dir);
   // The move step. vacated is set to the cell the tail left (-1 when it left none).
   Step step(int *vacated = nullptr);
+  // After the last target of a stage: the stage's points, and the next stage (Cleared) or,
+  // after the last stage, 500 points more and the end of the game (Won).
+  Step clearStage();
 
   // The snake's tiles as DispSnake paints them: head, body cells and tail, each with its tile.
   struct CellTile {
@@ -133,7 +137,6 @@ public:
 
 private:
   void MoveSnake(Dir dir);
-  Step stageCleared();
   int sideOf(int from, int to) const;   // the side of from on which to lies: 0 left .. 3 below, -1 none
 
   std::array<int16_t, CellCount + 1> field_{};

@@ -53,7 +53,8 @@ void EatTargets(SnakeGame &g, uint32_t state, int leave = 0) {
   for (int c = 0; c < CellCount; ++c) g.setFieldCell(c, 0);
   g.setSnake({219, 239, 259, 279}, Left);
   for (int i = 0; i < g.TargetCount(); ++i) g.setFieldCell(218 - i, int16_t(g.LowBound() + 1));
-  for (int i = 0; i < g.TargetCount() - leave; ++i) g.step();
+  for (int i = 0; i < g.TargetCount() - leave; ++i)
+    if (g.step() == Step::AteLast) g.clearStage();
 }
 
 int16_t ATarget(const SnakeGame &g) { return int16_t(g.LowBound() + 1); }
@@ -324,7 +325,9 @@ TEST(SnakeGame, StageScores) {
     EatTargets(g, 5, 1);
     EXPECT_EQ(g.score() - before, (g.TargetCount() - 1) * 5);
     EXPECT_FALSE(g.GameEnded());
-    EXPECT_EQ(g.step(), c.last) << c.stage;
+    EXPECT_EQ(g.step(), Step::AteLast) << c.stage;
+    EXPECT_EQ(g.score() - before, g.TargetCount() * 5);
+    EXPECT_EQ(g.clearStage(), c.last) << c.stage;
     EXPECT_EQ(g.score() - before, c.points) << c.stage;
     EXPECT_EQ(g.Stage(), c.stage + 1);
     EXPECT_EQ(g.GameEnded(), c.last == Step::Won);
