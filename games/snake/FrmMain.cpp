@@ -172,11 +172,8 @@ void frmMain::paintEvent(QPaintEvent *) {
 
 void frmMain::Load() {
   edu::InitCtrl(*this, 4);
-  edu::BarHandlers handlers;
-  handlers.forwardClicks = true;
-  handlers.captions = false;
-  handlers.clearOverPanel = false;
-  edu::ConnectBarHandlers(*this, handlers);
+  // Every click to the bar, and no captions.
+  edu::ConnectBarHandlers(*this, {.forwardClicks = true, .captions = false, .clearOverPanel = false});
   cellSize_ = edu::CInt(picGame->ScaleWidth() / Columns);
   SetSpeed(0);
   if (!random_) {
