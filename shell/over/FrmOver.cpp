@@ -34,6 +34,10 @@ OverWindow::OverWindow(QWidget *parent) : QWidget(parent) {
   pal.setColor(QPalette::Window, QColor(255, 0, 255));
   setPalette(pal);
   setAutoFillBackground(true);
+  // Its own colours, whatever the style sheet of the window it stands over.
+  setObjectName(QStringLiteral("frmOver"));
+  setAttribute(Qt::WA_StyledBackground);
+  setStyleSheet(QStringLiteral("#frmOver { background: rgb(255, 0, 255); }"));
 
   const TwipsForm form(QSizeF(WidthTwips, HeightTwips));
   setFixedSize(form.clientSize());
