@@ -105,6 +105,8 @@ void frmMain::createControls() {
     });
   }
   addActions({mnuNew, mnuExit});
+
+  frmOptions_.setMaker([this] { return new frmOptions(this, PuzzleType, game.EdgeValueCount); });
 }
 
 void frmMain::Load() {
@@ -363,7 +365,10 @@ void frmMain::BarClick(int index) {
     NewPuzzle();
     break;
   case 3: showOptions(); break;
-  case 5: edu::eduHelp().ShowHelp(edu::JoinPath(edu::AppPath(), QStringLiteral("\\help.htm")), QString()); break;
+  case 5:
+    edu::eduHelp().ShowHelp(edu::JoinPath(edu::AppPath(), QStringLiteral("\\help.htm")), QString());
+    activateWindow();
+    break;
   case 9: edu::FlipMusicSwitch(*imgCtrl, 9, BarCaption[9], MusicOn); break;
   case 10: edu::FlipSoundSwitch(*imgCtrl, 10, BarCaption[10], SoundOn); break;
   case 11: edu::UnloadAndEnd(this); break;
@@ -373,14 +378,8 @@ void frmMain::BarClick(int index) {
 
 void frmMain::showOptions() {
   OptionsAccepted = false;
-  {
-    frmOptions dialog(this, PuzzleType, game.EdgeValueCount);
-    dialog.exec();
-    if (OptionsAccepted) {
-      PuzzleType = int16_t(dialog.chosenLook());
-      game.EdgeValueCount = int16_t(dialog.chosenCount());
-    }
-  }
+  frmOptions_.ShowModal();
+  activateWindow();   // the keys come back to the puzzle
   if (OptionsAccepted) NewPuzzle();
 }
 

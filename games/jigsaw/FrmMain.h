@@ -7,6 +7,7 @@
 #include "games/jigsaw/rules/TileGame.h"
 #include "platform/Layout.h"
 #include "platform/TypedWord.h"
+#include "shell/ctrl/OptionsDialog.h"
 #include "shell/ctrl/eduCtrl.h"
 #include <QColor>
 #include <QImage>
@@ -109,6 +110,7 @@ private:
   void setMessage(const QString &text);
 
   edu::DesignLayout layout_;
+  edu::OptionsSlot frmOptions_;             // the options dialog, made for each showing
   edu::HoverCaption caption_;
   edu::TypedWord typed_;
   edu::Random *random_ = nullptr;

@@ -1,13 +1,10 @@
 #include "games/jigsaw/FrmOptions.h"
 #include "resources/jigsaw/JigsawPictures.h"
-#include "shell/ctrl/Forms.h"
-#include "shell/ctrl/OptionsPager.h"
 #include <QGroupBox>
-#include <QPushButton>
 #include <QRadioButton>
-#include <QTabBar>
 #include <QToolButton>
 #include <algorithm>
+#include <cmath>
 
 namespace jigsaw {
 
@@ -17,71 +14,49 @@ namespace {
 const char *const LookCaptions[3] = {"數字型", "顏色型", "圖案型"};
 } // namespace
 
-frmOptions::frmOptions(QWidget *parent, int16_t look, int16_t count) : QDialog(parent) {
-  setWindowTitle(QStringLiteral("選項"));
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-  const edu::TwipsForm form(QSizeF(6144, 4920));
-  setFixedSize(form.clientSize());
-  setFont(form.font(QStringLiteral("新細明體"), 12));
-
-  // The tab strip: its tab above a framed body; the page stands over the body.
-  auto *body = new QWidget(this);
-  body->setObjectName(QStringLiteral("tbsBody"));
-  tbsOptions = new QTabBar(this);
-  tbsOptions->setDrawBase(false);
-  tbsOptions->setExpanding(false);
-  tbsOptions->setFocusPolicy(Qt::NoFocus);
-  tbsOptions->addTab(QStringLiteral("基本設定"));
-  tbsOptions->setTabToolTip(0, QStringLiteral("選擇樣式與亂數多寡"));
-  tbsOptions->setFont(form.font(QStringLiteral("新細明體"), 12));
-  tbsOptions->move(form.rect(120, 180, 0, 0).topLeft());
-  tbsOptions->adjustSize();
-  const QRect bodyRect = form.rect(120, 180, 5892, 4188);
-  body->setGeometry(QRect(QPoint(bodyRect.left(), tbsOptions->geometry().bottom()), bodyRect.bottomRight()));
-  body->setStyleSheet(QStringLiteral("#tbsBody { border: 1px solid #808080; background: palette(window); }"));
-  tbsOptions->raise();
-
-  picOptions[0] = new QWidget(this);
-  picOptions[0]->setGeometry(form.rect(210, 720, 5595, 3450));
-  const int picturePx = form.px(1100);
+frmOptions::frmOptions(QWidget *owner, int16_t &look, int16_t &count)
+    : OptionsDialog(owner, QSizeF(6144, 4920)), puzzleType_(look), edgeValueCount_(count) {
+  using F = edu::DesignFont;
+  addTabStrip({120, 180, 5892, 4188}, {{QStringLiteral("基本設定"), QString(), QStringLiteral("選擇樣式與亂數多寡")}});
+  QWidget *page = addPage({210, 720, 5595, 3450});
   for (int i = 0; i < 3; ++i) {
-    auto *b = new QToolButton(picOptions[0]);
+    auto *b = new QToolButton(page);
     b->setText(QString::fromUtf8(LookCaptions[i]));
     b->setCheckable(true);
     b->setAutoExclusive(true);
     b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    b->setGeometry(form.rect(120 + i * 1800, 60, 1530, 2010));
-    b->setFont(form.font(QStringLiteral("新細明體"), 14));
-    b->setIcon(QIcon(QPixmap::fromImage(LookPicture(i, QSize(picturePx, picturePx)))));
-    b->setIconSize(QSize(picturePx, picturePx));
+    layout().place(b, {120 + i * 1800.0, 60, 1530, 2010}, F{QStringLiteral("新細明體"), 14});
     connect(b, &QToolButton::clicked, this, [this, i] { look_ = i; });
     Option1[size_t(i)] = b;
   }
-  Frame1 = new QGroupBox(QStringLiteral("亂數多寡"), picOptions[0]);
-  Frame1->setGeometry(form.rect(120, 2280, 5330, 960));
+  Frame1 = new QGroupBox(QStringLiteral("亂數多寡"), page);
+  layout().place(Frame1, {120, 2280, 5330, 960});
   for (int i = 0; i < 2; ++i) {
     auto *b = new QRadioButton(QString::number(4 + i), Frame1);
-    b->setGeometry(form.rect(480 + i * 1800, 360, 1200, 420));
-    b->setFont(form.font(QStringLiteral("新細明體"), 14));
+    layout().place(b, {480 + i * 1800.0, 360, 1200, 420}, F{QStringLiteral("新細明體"), 14});
     connect(b, &QRadioButton::clicked, this, [this, i] { count_ = 4 + i; });
     Option2[size_t(i)] = b;
   }
+  addOk({2490, 4455, 1215, 375});
+  finishLoad();
 
-  cmdOK = new QPushButton(QStringLiteral("確定"), this);
-  cmdOK->setGeometry(form.rect(2490, 4455, 1215, 375));
-  connect(cmdOK, &QPushButton::clicked, this, [this] {
-    OptionsAccepted = true;
-    accept();
-  });
-
-  // Load: the present settings are chosen.
+  // Load: each look's picture on its button; the present settings chosen.
+  const int picturePx = int(std::lround(layout().scale().px(1100)));
+  for (int i = 0; i < 3; ++i) {
+    Option1[size_t(i)]->setIcon(QIcon(QPixmap::fromImage(LookPicture(i, QSize(picturePx, picturePx)))));
+    Option1[size_t(i)]->setIconSize(QSize(picturePx, picturePx));
+  }
   look_ = std::clamp<int>(look, 0, 2);
   count_ = std::clamp<int>(count, 4, 5);
   Option1[size_t(look_)]->setChecked(true);
   Option2[size_t(count_ - 4)]->setChecked(true);
+}
 
-  pager_ = new edu::OptionsPager(this, tbsOptions, {picOptions[0]}, form.scale() / edu::TwipsPerPixel);
-  edu::CentreOn(this, nullptr);
+bool frmOptions::Ok() {
+  puzzleType_ = int16_t(look_);
+  edgeValueCount_ = int16_t(count_);
+  OptionsAccepted = true;
+  return true;
 }
 
 } // namespace jigsaw

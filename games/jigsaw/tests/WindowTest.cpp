@@ -268,6 +268,13 @@ TEST_F(JigsawWindow, OptionsAcceptedDealAgainAtThePresentSizeAndTheCloseBoxChang
     EXPECT_EQ(d->Frame1->title(), "亂數多寡");
     EXPECT_TRUE(d->Option1[0]->isChecked());
     EXPECT_TRUE(d->Option2[0]->isChecked());
+    // Each look button shows its picture: the colour look's red and magenta triangles.
+    const QImage shot = edu::test::Shoot(d, "jigsaw_options");
+    const QRect colours(d->Option1[1]->mapTo(d, QPoint(0, 0)), d->Option1[1]->size());
+    EXPECT_TRUE(edu::test::ColourIn(shot, colours, QColor(255, 0, 0), 4));
+    EXPECT_TRUE(edu::test::ColourIn(shot, colours, QColor(255, 0, 255), 4));
+    const QRect numbers(d->Option1[0]->mapTo(d, QPoint(0, 0)), d->Option1[0]->size());
+    EXPECT_TRUE(edu::test::NoColourIn(shot, numbers, QColor(255, 0, 0), 40));
     QTest::mouseClick(d->Option1[2], Qt::LeftButton);
     QTest::mouseClick(d->Option2[1], Qt::LeftButton, {}, QPoint(6, d->Option2[1]->height() / 2));   // on its circle
     QTest::mouseClick(d->cmdOK, Qt::LeftButton);
