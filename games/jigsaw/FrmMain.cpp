@@ -39,6 +39,7 @@ frmMain::frmMain(QWidget *parent) : QWidget(parent) {
   setFocusPolicy(Qt::StrongFocus);
   edu::SetButtonProgram(QStringLiteral("jigsaw"));
   edu::SetMainForm(this);
+  places_.fill(QPointF(432, 1332));   // where the layout holds imgMove(0)
   createControls();
   // The window sees every key before its controls: the typed words.
   auto *keys = new edu::KeyPreview(this);
