@@ -178,6 +178,22 @@ TEST_F(JigsawWindow, CanpassThenTheLastTileSolvesAndIsJudgedAgainAfterPickingUp)
   EXPECT_EQ(window->game.TileCell[8], 7);
 }
 
+TEST_F(JigsawWindow, EverySizeIsSolvedInEveryLookByDraggingEachTile) {
+  for (int look = 0; look < 3; ++look) {
+    window->mnuLook[size_t(look)]->trigger();
+    for (int level = 0; level < 3; ++level) {
+      SCOPED_TRACE(testing::Message() << "look " << look << " level " << level);
+      sounds.clear();
+      Click(level);
+      const int n = window->game.tileCount();
+      for (int t = n - 1; t >= 0; --t) DragToCell(t, t, QPointF(60, -60));
+      EXPECT_EQ(window->lblMsg->text(), "恭喜,完成了");
+      EXPECT_EQ(sounds.played, QStringList{"win4.wav"});
+      for (int t = 0; t < n; ++t) EXPECT_EQ(window->TilePlace(t), window->CellCorner(t)) << t;
+    }
+  }
+}
+
 TEST_F(JigsawWindow, AnotherArrangementWhoseEdgesAgreeIsRight) {
   Click(0);
   // Tiles 0 and 1 exchanged, and their columns' partners too, agree when their values allow.
