@@ -118,6 +118,9 @@ frmMemory::frmMemory(QWidget *parent) : QWidget(parent) {
   if (edu::ImageControl *first = imgCtrl_->at(0)) first->setStretch(false);
   layout_.place(picCtrl_, {BarLeft, BarTop, BarWidth, BarHeight});
 
+  // Kept loaded after OK, so it shows the same choice; its close box unloads it.
+  SetOptionsForm([this] { return new frmOptions(this); });
+
   timSys = new edu::GameTimer(Celebration::TickMs, false, this);
   connect(timSys, &edu::GameTimer::Timer, this, &frmMemory::celebrationTick);
 
@@ -204,12 +207,6 @@ void frmMemory::GameStart(int16_t level) {
 
 void frmMemory::GameHelp() {
   edu::eduHelp().ShowHelp(edu::JoinPath(edu::AppPath(), QStringLiteral("\\help.htm")), QStringLiteral("翻翻卡規則說明"));
-}
-
-QDialog *frmMemory::OptionsForm() {
-  // Kept loaded after OK, so it shows the same choice; its close box unloads it.
-  if (!options_) options_ = new frmOptions(this);
-  return options_;
 }
 
 void frmMemory::showCard(int i) {

@@ -9,7 +9,6 @@
 #include "platform/Layout.h"
 #include "shell/ctrl/GameWindow.h"
 #include <QImage>
-#include <QPointer>
 #include <QWidget>
 #include <array>
 #include <cstdint>
@@ -23,8 +22,6 @@ class Surface;
 } // namespace edu
 
 namespace pairs {
-
-class frmOptions;
 
 // The window's design size, in twips.
 constexpr double DesignWidthTwips = 9600;
@@ -52,7 +49,6 @@ public:
   void GameHelp() override;
   edu::PictureBox &picCtrl() override { return *picCtrl_; }
   edu::ImageArray &imgCtrl() override { return *imgCtrl_; }
-  QDialog *OptionsForm() override;
 
   // Draws card i's face in the current style.
   void showCard(int i);
@@ -97,7 +93,6 @@ private:
   Celebration celebration_;
   std::array<int, CardCount> faceStyle_{};
   edu::Random *random_ = nullptr;
-  QPointer<frmOptions> options_;
   QImage background_;
 };
 

@@ -1,8 +1,6 @@
 #include "games/pairs/FrmOptions.h"
 #include "games/pairs/FrmMemory.h"
 #include "platform/Surface.h"
-#include "shell/ctrl/Forms.h"
-#include <QCloseEvent>
 #include <QGroupBox>
 #include <QPainter>
 #include <QPushButton>
@@ -40,38 +38,39 @@ QImage StyleSample(int style, QSize size) {
   return sample;
 }
 
-frmOptions::frmOptions(QWidget *owner) : QDialog(owner), owner_(owner) {
-  setWindowTitle(QStringLiteral("遊戲設定"));
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-  const edu::TwipsForm form(QSizeF(ClientWidth, ClientHeight));
-  setFixedSize(form.clientSize());
-
+frmOptions::frmOptions(frmMemory *owner)
+    : OptionsDialog(owner, QSizeF(ClientWidth, ClientHeight), QStringLiteral("遊戲設定")), game_(owner) {
+  setAfterOk(AfterOk::Hide);
+  using F = edu::DesignFont;
+  const F bold{QStringLiteral("細明體"), 18, true};
   FrmOpt = new QGroupBox(QStringLiteral("形式"), this);
   FrmOpt->setFlat(true);
-  FrmOpt->setGeometry(form.rect(60, 30, 2406, 3060));
-  FrmOpt->setFont(form.font(QStringLiteral("細明體"), 18, true));
-  FrmOpt->setStyleSheet(QStringLiteral("QGroupBox { background: #00ffff; border: none; padding-top: %1px; }"
-                                       "QGroupBox::title { subcontrol-origin: padding; left: %2px; top: %3px; }")
-                            .arg(form.px(420))
-                            .arg(form.px(60))
-                            .arg(form.px(20)));
-  const QSize sample(form.px(SampleWidth) - 8, form.px(SampleHeight) - 8);
+  layout().place(FrmOpt, {60, 30, 2406, 3060}, bold);
   for (int i = 0; i < 3; ++i) {
     auto *b = new QToolButton(FrmOpt);
     b->setCheckable(true);
     b->setAutoExclusive(true);
     b->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    b->setGeometry(form.rect(55, 420 + i * 870, SampleWidth, SampleHeight));
-    b->setIcon(QIcon(QPixmap::fromImage(StyleSample(i, sample))));
-    b->setIconSize(sample);
+    layout().place(b, {55, 420 + i * 870.0, SampleWidth, SampleHeight});
     OptStyle[std::size_t(i)] = b;
   }
   OptStyle[0]->setChecked(true);
+  addOk({663, 3180, 1200, 480});
+  layout().setFont(cmdOK, bold);
+  finishLoad();
 
-  CmdOk = new QPushButton(QStringLiteral("確定"), this);
-  CmdOk->setGeometry(form.rect(663, 3180, 1200, 480));
-  CmdOk->setFont(form.font(QStringLiteral("細明體"), 18, true));
-  connect(CmdOk, &QPushButton::clicked, this, &frmOptions::okClicked);
+  // The frame's caption above the samples, each sample drawn for its button's pixels.
+  const edu::DesignScale &scale = layout().scale();
+  FrmOpt->setStyleSheet(QStringLiteral("QGroupBox { background: #00ffff; border: none; }"
+                                       "QGroupBox::title { subcontrol-origin: padding; left: %1px; top: %2px; }")
+                            .arg(qRound(scale.px(60)))
+                            .arg(qRound(scale.px(20))));
+  for (int i = 0; i < 3; ++i) {
+    QToolButton *b = OptStyle[std::size_t(i)];
+    const QSize sample = b->size() - QSize(8, 8);
+    b->setIcon(QIcon(QPixmap::fromImage(StyleSample(i, sample))));
+    b->setIconSize(sample);
+  }
 }
 
 int frmOptions::selected() const {
@@ -80,20 +79,9 @@ int frmOptions::selected() const {
   return 0;
 }
 
-void frmOptions::showEvent(QShowEvent *e) {
-  edu::CentreOn(this, owner_);
-  QDialog::showEvent(e);
-}
-
-void frmOptions::okClicked() {
-  if (auto *game = qobject_cast<frmMemory *>(owner_)) game->gStyle = int16_t(selected());
-  hide();   // stays loaded: the next showing has the same choice
-}
-
-void frmOptions::closeEvent(QCloseEvent *e) {
-  // The close box unloads the dialog; the next showing starts from the number style.
-  QDialog::closeEvent(e);
-  deleteLater();
+bool frmOptions::Ok() {
+  game_->gStyle = int16_t(selected());
+  return true;   // hidden, it keeps its choice for the next showing
 }
 
 } // namespace pairs

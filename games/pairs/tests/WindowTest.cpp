@@ -191,7 +191,7 @@ TEST_F(PairsWindow, TheStyleChangesMidGameForTheFacesDrawnAfter) {
   answers.on<frmOptions>([](frmOptions *d) {
     EXPECT_TRUE(d->OptStyle[0]->isChecked());
     d->OptStyle[1]->click();
-    d->CmdOk->click();
+    d->cmdOK->click();
   });
   const int16_t deal = int16_t(window->game().deal());
   QTest::mouseClick(window->imgCtrl().at(3), Qt::LeftButton);
@@ -228,12 +228,12 @@ TEST_F(PairsWindow, TheStyleChangesMidGameForTheFacesDrawnAfter) {
     EXPECT_EQ(d->windowTitle(), QStringLiteral("遊戲設定"));
     EXPECT_EQ(d->FrmOpt->title(), QStringLiteral("形式"));
     // The captions fit: the button holds its line, the samples stand inside the frame.
-    EXPECT_GE(d->CmdOk->height(), QFontMetrics(d->CmdOk->font()).height());
+    EXPECT_GE(d->cmdOK->height(), QFontMetrics(d->cmdOK->font()).height());
     EXPECT_GE(d->OptStyle[0]->y(), QFontMetrics(d->FrmOpt->font()).height());
     EXPECT_LE(d->OptStyle[2]->geometry().bottom(), d->FrmOpt->height());
-    EXPECT_LE(d->FrmOpt->geometry().bottom(), d->CmdOk->y());
+    EXPECT_LE(d->FrmOpt->geometry().bottom(), d->cmdOK->y());
     d->OptStyle[2]->click();
-    d->CmdOk->click();
+    d->cmdOK->click();
   });
   QTest::mouseClick(window->imgCtrl().at(3), Qt::LeftButton);
   EXPECT_EQ(window->gStyle, DiscStyle);
