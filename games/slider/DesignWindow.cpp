@@ -1,5 +1,6 @@
 #include "games/slider/DesignWindow.h"
 #include "platform/Dialogs.h"
+#include "platform/Layout.h"
 #include "platform/Surface.h"
 #include "shell/ctrl/Forms.h"
 #include <QButtonGroup>
@@ -26,20 +27,21 @@ DesignWindow::DesignWindow(LevelData &level, DesignState &design, QWidget *paren
                           Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
       level_(level), design_(design) {
   setWindowTitle(QStringLiteral("出場人物設定"));
-  const edu::TwipsForm f(QSizeF(kWidth, kHeight));
-  setFixedSize(f.clientSize());
-  setFont(f.font(kFont, kPoints));
+  // Laid out in twips at the scale of the shell's dialogs, every control in the one face.
+  edu::DesignLayout layout(this, QSizeF(kWidth, kHeight));
+  layout.setFixedScale(edu::FormScale());
+  const edu::DesignFont font{kFont, kPoints};
+  layout.setFont(this, font);
 
   tbsOptions = new QTabBar(this);
   tbsOptions->addTab(QStringLiteral("建立新局"));
   tbsOptions->addTab(QStringLiteral("修改舊局"));
-  tbsOptions->setGeometry(f.rect(120, 120, kWidth - 240, kPageTop - 120));
-  tbsOptions->setFont(f.font(kFont, kPoints));
+  layout.place(tbsOptions, {120, 120, kWidth - 240, kPageTop - 120}, font);
   tbsOptions->setExpanding(false);
 
   for (int i = 0; i < 2; ++i) {
     auto *page = new QWidget(this);
-    page->setGeometry(f.rect(120, kPageTop, kWidth - 240, kPageHeight));
+    layout.place(page, {120, kPageTop, kWidth - 240, kPageHeight});
     page->setAutoFillBackground(true);
     page->setObjectName(QStringLiteral("picSel%1").arg(i));
     page->setStyleSheet(QStringLiteral("QWidget#picSel%1 { border: 1px solid #808080; }").arg(i));
@@ -54,16 +56,14 @@ DesignWindow::DesignWindow(LevelData &level, DesignState &design, QWidget *paren
     auto *name = new QLabel(QString::fromUtf8(names[row]), page);
     name->setFrameShape(QFrame::Box);
     name->setAlignment(Qt::AlignCenter);
-    name->setGeometry(f.rect(120, top, 1080, 400));
-    name->setFont(f.font(kFont, kPoints));
+    layout.place(name, {120, top, 1080, 400}, font);
     lblName[row] = name;
   }
   const QColor red = edu::RGBColor(0xFF);
   auto special = [&](int i, const QString &text, int row) {
     auto *label = new QLabel(text, page);
     label->setStyleSheet(QStringLiteral("QLabel { color: %1; }").arg(red.name()));
-    label->setGeometry(f.rect(1440, 120 + row * kRowHeight, 4200, 400));
-    label->setFont(f.font(kFont, kPoints));
+    layout.place(label, {1440, 120 + row * kRowHeight, 4200, 400}, font);
     lblSpecial[i] = label;
   };
   special(0, QStringLiteral("大型-一定要出場"), 0);
@@ -79,8 +79,7 @@ DesignWindow::DesignWindow(LevelData &level, DesignState &design, QWidget *paren
       if (g == 3 && o == 1) continue;   // the fourth general stands only upright
       const int slot = (g == 3 && o == 2) ? 1 : o;
       auto *opt = new QRadioButton(QString::fromUtf8(formats[o]), page);
-      opt->setGeometry(f.rect(1440 + slot * 1440, top, 1380, 400));
-      opt->setFont(f.font(kFont, kPoints));
+      layout.place(opt, {1440 + slot * 1440.0, top, 1380, 400}, font);
       group->addButton(opt);
       connect(opt, &QRadioButton::clicked, this, [this] { Commonclick(); });
       optFormat[g][o] = opt;
@@ -92,17 +91,15 @@ DesignWindow::DesignWindow(LevelData &level, DesignState &design, QWidget *paren
   txtName->setMaxLength(5);
   // The level line has no escape for a comma.
   txtName->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^,]*")), txtName));
-  txtName->setGeometry(f.rect(1440, 120 + 7 * kRowHeight, 2160, 400));
-  txtName->setFont(f.font(kFont, kPoints));
+  layout.place(txtName, {1440, 120 + 7 * kRowHeight, 2160, 400}, font);
 
   // Page "修改舊局": the custom levels.
   lstName = new QListWidget(picSel[1]);
-  lstName->setGeometry(f.rect(120, 120, kWidth - 480, kPageHeight - 240));
-  lstName->setFont(f.font(QStringLiteral("新細明體"), 12));
+  layout.place(lstName, {120, 120, kWidth - 480, kPageHeight - 240}, {QStringLiteral("新細明體"), 12});
 
   cmdOk = new QPushButton(QStringLiteral("確定"), this);
-  cmdOk->setGeometry(f.rect((kWidth - 1275) / 2, kPageTop + kPageHeight + 180, 1275, 480));
-  cmdOk->setFont(f.font(kFont, kPoints));
+  layout.place(cmdOk, {(kWidth - 1275) / 2, kPageTop + kPageHeight + 180, 1275, 480}, font);
+  layout.LayOut();
   cmdOk->setDefault(true);
   connect(cmdOk, &QPushButton::clicked, this, &DesignWindow::onOk);
   connect(tbsOptions, &QTabBar::currentChanged, this, [this](int) { tabClick(); });

@@ -193,8 +193,8 @@ void GameWindow::layOutControls() {
 
   ShowBoard();
   DrawPassName();
-  const int hover = lastHover_;
-  lastHover_ = -1;
+  const int hover = caption_.last();
+  caption_.forget();   // drawn again on the panel at its new size
   ShowButtonCaption(hover);
 }
 
@@ -267,15 +267,13 @@ void GameWindow::DrawPassName() {
 }
 
 void GameWindow::ShowButtonCaption(int hover) {
-  if (hover == lastHover_) return;
-  picCtrl->Cls();
-  if (hover >= 1 && hover <= 15) {
-    picCtrl->SetFontSize(28);
-    picCtrl->ForeColor = edu::RGBColor(0xFFFF);
-    const double y = picCtrl->ScaleHeight() - 80;   // the height of imgCtrl(0)
-    edu::PrintPhone(*picCtrl, BarCaption[hover - 1], picCtrl->ScaleWidth() / 4, y);
-  }
-  lastHover_ = hover;
+  // Under the buttons, a quarter of the panel in, the height of a button above its bottom.
+  edu::HoverCaption::Style style;
+  style.clearAll = true;
+  style.at = QPointF(picCtrl->ScaleWidth() / 4, picCtrl->ScaleHeight() - 80);
+  style.colour = edu::RGBColor(0xFFFF);
+  style.fontSize = 28;
+  caption_.show(*picCtrl, hover, hover >= 1 && hover <= 15 ? BarCaption[hover - 1] : QString(), style);
 }
 
 void GameWindow::Load() {

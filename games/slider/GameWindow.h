@@ -9,6 +9,7 @@
 #include "games/slider/rules/SavedGame.h"
 #include "platform/Layout.h"
 #include "shell/ctrl/OptionsDialog.h"
+#include "shell/ctrl/eduCtrl.h"
 #include "shell/autosave/AutoSave.h"
 #include <QImage>
 #include <QWidget>
@@ -87,7 +88,7 @@ public:
   // The bar's dispatch and its hover caption.
   void BarClick(int i);
   void ShowButtonCaption(int hover);
-  int lastHover() const { return lastHover_; }
+  int lastHover() const { return caption_.last(); }
 
   // The window's scale: twips of the layout to real pixels.
   const edu::DesignScale &designScale() const { return layout_.scale(); }
@@ -149,7 +150,7 @@ private:
   std::optional<Play> demoSaved_;      // the player's game while the demonstration runs
 
   edu::DesignLayout layout_;
-  int lastHover_ = 0;
+  edu::HoverCaption caption_;
   QImage background_;
 };
 

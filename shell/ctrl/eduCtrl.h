@@ -106,6 +106,8 @@ public:
   bool show(PictureBox &panel, int hover, const QString &caption, const Style &style);
   int last() const { return last_; }
   void reset() { last_ = 0; }
+  // The next show draws whatever hover it is given (the panel was laid out anew).
+  void forget() { last_ = -1; }
 
 private:
   int last_ = 0;
