@@ -356,6 +356,16 @@ TEST_F(JigsawWindow, SwitchesHelpHoverCaptionsAndExit) {
 
   Click(5);
   EXPECT_EQ(helps, 1);
+  // The page installed beside the program, as the help window shows it.
+  QString shown;
+  answers.next([&](QWidget *w) {
+    auto *help = qobject_cast<edu::HelpWindow *>(w);
+    ASSERT_NE(help, nullptr);
+    shown = help->brwHelp->toPlainText();
+    help->cmdOk->click();
+  });
+  edu::eduHelp().ShowHelp(edu::test::SuiteDir() + "/jigsaw/help.htm", QString());
+  EXPECT_TRUE(shown.contains("靠在一起的兩個邊")) << shown.left(80).toStdString();
   for (int i : {4, 6, 7, 8}) Click(i);   // buttons of features the game does not have
   EXPECT_FALSE(window->dealt());
 
