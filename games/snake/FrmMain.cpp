@@ -104,12 +104,9 @@ void frmMain::createControls() {
     *arrows[size_t(d)] = img;
   }
 
-  picCtrl_ = new edu::PictureBox(this);
-  picCtrl_->BackColor = Qt::black;
-  picCtrl_->setTwipsPerDesignPixel(edu::BarTwipsPerPixel);
-  picCtrl_->setScalePixels();
-  picCtrl_->Cls();
-  imgCtrl_ = new edu::ImageArray(picCtrl_);
+  const edu::BarPanel bar = edu::MakeBarPanel(this);
+  picCtrl_ = bar.panel;
+  imgCtrl_ = bar.buttons;
 
   lblMsg = new QLabel(QStringLiteral("可以開始遊戲了"), this);
   lblMsg->setStyleSheet(LabelCss(Qt::black, LightYellow, true));
