@@ -1,5 +1,8 @@
 #include "platform/TaskBar.h"
-#include <QGuiApplication>
+#include <QApplication>
+#include <QEvent>
+#include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -44,11 +47,41 @@ std::vector<xcb_atom_t> States(xcb_connection_t *c, xcb_window_t id, xcb_atom_t 
   return atoms;
 }
 
+// A window out of the task bar is no window the window manager gives the focus back to when a
+// window over it closes (openbox leaves the focus with none): when a modal window of the program
+// closes and leaves no window active and no other modal window up, the window takes the focus
+// back itself, so that its keys keep reaching it.
+class FocusBack : public QObject {
+public:
+  static constexpr const char *Name = "edu_focus_back";
+  explicit FocusBack(QWidget *window) : QObject(window), window_(window) {
+    setObjectName(QLatin1String(Name));
+    qApp->installEventFilter(this);
+  }
+
+protected:
+  bool eventFilter(QObject *watched, QEvent *event) override {
+    if (event->type() != QEvent::Hide || !watched->isWidgetType()) return false;
+    auto *w = static_cast<QWidget *>(watched);
+    if (w == window_ || !w->isWindow() || !w->isModal()) return false;
+    // Once the window system has told where the focus went.
+    QTimer::singleShot(0, this, [this] {
+      if (window_ && window_->isVisible() && !QApplication::activeModalWidget() && !QApplication::activeWindow())
+        window_->activateWindow();
+    });
+    return false;
+  }
+
+private:
+  QPointer<QWidget> window_;
+};
+
 } // namespace
 
 void KeepOffTaskBar(QWidget &window) {
   xcb_connection_t *c = Connection();
   if (!c) return;
+  if (!window.findChild<QObject *>(QLatin1String(FocusBack::Name), Qt::FindDirectChildrenOnly)) new FocusBack(&window);
   const xcb_atom_t state = Atom(c, "_NET_WM_STATE"), skip = Atom(c, "_NET_WM_STATE_SKIP_TASKBAR");
   if (state == XCB_ATOM_NONE || skip == XCB_ATOM_NONE) return;
   const auto id = static_cast<xcb_window_t>(window.winId());

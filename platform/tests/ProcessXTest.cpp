@@ -1,8 +1,12 @@
 // Program start on a real X server with a window manager (run by RunOnX.sh): a program started
 // from a focused window comes up maximised, takes the focus and stays out of the task bar, and
-// the starter goes on.
+// the starter goes on; a window kept out of the task bar takes the focus back when a dialog over
+// it closes.
+#include "platform/App.h"
 #include "platform/Process.h"
+#include "platform/TaskBar.h"
 #include "platform/testing/TestSupport.h"
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
@@ -10,6 +14,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 #include <cstdio>
 #include <gtest/gtest.h>
@@ -53,4 +58,22 @@ TEST(ProcessOnX, AStartedProgramIsMaximisedFocusedAndOffTheTaskBar) {
   }
   QFile done(out + QStringLiteral(".done"));  // the probe may end
   EXPECT_TRUE(done.open(QIODevice::WriteOnly));
+}
+
+TEST(ProcessOnX, AWindowOffTheTaskBarTakesTheFocusBackWhenADialogOverItCloses) {
+  if (QGuiApplication::platformName() != QLatin1String("xcb")) GTEST_SKIP() << "needs an X server";
+  // The window manager gives the focus back to no window kept out of the task bar: without the
+  // window taking it back, the keys of a game go nowhere after its options or help.
+  QWidget window;
+  window.resize(600, 400);
+  edu::ShowProgramWindow(&window);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window, 5000));
+  for (int round = 0; round < 2; ++round) {
+    QDialog dialog(&window);
+    dialog.resize(200, 100);
+    QTimer::singleShot(400, &dialog, &QDialog::accept);
+    dialog.exec();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&window, 3000)) << "round " << round;
+  }
+  EXPECT_TRUE(edu::IsOffTaskBar(window));
 }
