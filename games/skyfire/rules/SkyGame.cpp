@@ -52,7 +52,6 @@ bool SkyGame::newWave(const WordList &list, edu::Random &rnd, int speedFactor) {
   if (phrases < 1 || tries == phrases) {
     question_.clear();
     target_.clear();
-    ended_ = true;
     flying_ = false;
     return false;
   }

@@ -40,7 +40,7 @@ public:
   // A wave: the phrase (the pair a = Int(r x (N - 1) / 2) of the N counted items; a pair too
   // short for the planes is passed over for the next one long enough), the planes shuffled
   // so that plane 0 never carries the first character, at top 30; the ship in the middle
-  // column. False (and the game ends) when the list holds no phrase long enough.
+  // column. False when the list holds no phrase long enough (the caller ends the game).
   bool newWave(const WordList &list, edu::Random &rnd, int speedFactor);
 
   // The ship's moves, wrapping from one edge to the other; nothing while no game runs.

@@ -221,5 +221,19 @@ TEST(SkyGameRules, ShotStepAndPhrasesTooShort) {
   WordList shortOnly = List({QStringLiteral("小狗"), QStringLiteral("叫")});
   g.start(0);
   EXPECT_FALSE(g.newWave(shortOnly, rnd, 7));
-  EXPECT_TRUE(g.ended());
+  EXPECT_TRUE(g.endGame());
+}
+
+TEST(SkyGameRules, TheScoreGrowsPastSixteenBits) {
+  Started s(2);
+  SkyGame &g = s.game;
+  for (int hits = 1; hits <= 1700; ++hits) {
+    const SkyGame::Hit h = ShootPlane(g, NextPlane(g));
+    ASSERT_NE(h, SkyGame::Hit::Wrong);
+    if (h == SkyGame::Hit::WaveDone) {
+      ASSERT_TRUE(g.newWave(s.list, s.rnd, 7));
+    }
+  }
+  EXPECT_EQ(g.score(), 1700 * 20);
+  EXPECT_GT(g.score(), 32767);
 }
