@@ -60,6 +60,7 @@ frmCode::frmCode(QWidget *parent) : QWidget(parent) {
   setPalette(pal);
   setAutoFillBackground(true);
   edu::SetButtonProgram(QStringLiteral("higherlower"));
+  SetOptionsForm([this] { return new frmOptions(this); });
   createControls();
   resize(640, 480);
   layOutControls();
@@ -226,12 +227,6 @@ void frmCode::Load() {
   lblLevel->setText(DigitsCaption(gDigits));
   edu::SwitchInputMethodOff(this);
   edu::Music().PlayNewMusic();
-}
-
-QDialog *frmCode::OptionsForm() {
-  // Unloaded when it closes: each showing starts from the setting.
-  if (!options_) options_ = new frmOptions(this);
-  return options_;
 }
 
 void frmCode::CtrlButtonClick(int index) {

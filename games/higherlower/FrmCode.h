@@ -9,7 +9,6 @@
 #include "platform/TypedWord.h"
 #include "shell/ctrl/GameWindow.h"
 #include <QLabel>
-#include <QPointer>
 #include <QWidget>
 #include <array>
 #include <cstdint>
@@ -25,8 +24,6 @@ class Random;
 } // namespace edu
 
 namespace higherlower {
-
-class frmOptions;
 
 // The window's design size, in twips.
 constexpr double DesignWidthTwips = 9600;
@@ -56,7 +53,6 @@ public:
   void GameHelp() override;
   edu::PictureBox &picCtrl() override { return *picCtrl_; }
   edu::ImageArray &imgCtrl() override { return *imgCtrl_; }
-  QDialog *OptionsForm() override;
 
   // The bar's click handler: hides the rule picture, then the bar.
   void CtrlButtonClick(int index);
@@ -107,7 +103,6 @@ private:
   GuessGame game_;
   int boardRows_ = 0;       // rows laid out on the board (0: the one designed row)
   int cellPoints_ = 29;     // the cells' font size
-  QPointer<frmOptions> options_;
 };
 
 } // namespace higherlower

@@ -1,39 +1,31 @@
 #pragma once
-// The options dialog "選項": the digit count of the questions in the frame "位數". OK writes
-// the setting and sets the bar's OptionsOk; the close box changes nothing. The dialog unloads
-// when it closes, so each showing starts from the setting.
-#include <QDialog>
+// The options dialog "選項": the digit count of the questions in the frame "位數", on the
+// shared options scaffold. OK writes the setting and sets the bar's OptionsOk; the close box
+// changes nothing. The dialog unloads when it closes, so each showing starts from the setting.
+#include "shell/ctrl/OptionsDialog.h"
 #include <array>
 
 class QGroupBox;
-class QPushButton;
 class QRadioButton;
-class QTabBar;
-
-namespace edu { class OptionsPager; }
 
 namespace higherlower {
 
-class frmOptions : public QDialog {
+class frmOptions : public edu::OptionsDialog {
   Q_OBJECT
 public:
-  explicit frmOptions(QWidget *parent = nullptr);
+  explicit frmOptions(QWidget *owner);
 
   int ChosenDigits() const { return chosen_; }
 
   // The controls (tests drive them as a player would).
-  QTabBar *tbsOptions = nullptr;
-  std::array<QWidget *, 1> picOptions{};
   QGroupBox *Frame1 = nullptr;                      // "位數"
   std::array<QRadioButton *, 3> Option1{};          // "一位數", "二位數", "三位數"
-  QPushButton *cmdOK = nullptr;
-  edu::OptionsPager *pager() const { return pager_; }
+
+protected:
+  bool Ok() override;
 
 private:
-  void okClicked();
-
   int chosen_ = 0;
-  edu::OptionsPager *pager_ = nullptr;
 };
 
 } // namespace higherlower

@@ -335,6 +335,14 @@ TEST_F(HigherLowerWindow, TheOptionsDialogSetsTheDigitsForTheNextQuestion) {
     EXPECT_EQ(d->Frame1->title(), "位數");
     EXPECT_TRUE(d->Option1[0]->isChecked());
     EXPECT_EQ(d->Option1[2]->text(), "三位數");
+    // The three buttons stand in the frame, one under another, their captions drawn.
+    const QImage shot = edu::test::Shoot(d, "higherlower_options");
+    for (QRadioButton *b : d->Option1) {
+      const QRect area(b->mapTo(d, QPoint(0, 0)), b->size());
+      EXPECT_TRUE(d->Frame1->geometry().contains(b->mapTo(d->Frame1->parentWidget(), QPoint(0, 0))));
+      EXPECT_GT(edu::test::CountPixels(shot, area, [](const QColor &c) { return c.value() < 90; }), 40);
+    }
+    EXPECT_LT(d->Option1[0]->y(), d->Option1[1]->y());
     QTest::mouseClick(d->Option1[2], Qt::LeftButton);
     EXPECT_EQ(d->ChosenDigits(), 2);
     d->close();                      // the close box: nothing changes
