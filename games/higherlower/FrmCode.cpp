@@ -53,12 +53,7 @@ int SecondOfMinute() { return edu::ProgramClock().Now().time().second(); }
 } // namespace
 
 frmCode::frmCode(QWidget *parent) : QWidget(parent) {
-  setWindowTitle(QStringLiteral("猜數字"));
-  setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
-  QPalette pal = palette();
-  pal.setColor(QPalette::Window, Qt::black);
-  setPalette(pal);
-  setAutoFillBackground(true);
+  edu::SetBarGameLook(*this, QStringLiteral("猜數字"));
   edu::SetButtonProgram(QStringLiteral("higherlower"));
   SetOptionsForm([this] { return new frmOptions(this); });
   createControls();
@@ -156,12 +151,9 @@ void frmCode::createControls() {
   tmrCount = new edu::GameTimer(500, false, this);
   connect(tmrCount, &edu::GameTimer::Timer, this, &frmCode::countTick);
 
-  picCtrl_ = new edu::PictureBox(this);
-  picCtrl_->BackColor = Qt::black;
-  picCtrl_->setTwipsPerDesignPixel(edu::BarTwipsPerPixel);
-  picCtrl_->setScalePixels();
-  picCtrl_->Cls();
-  imgCtrl_ = new edu::ImageArray(picCtrl_);
+  const edu::BarPanel bar = edu::MakeBarPanel(this);
+  picCtrl_ = bar.panel;
+  imgCtrl_ = bar.buttons;
   layout_.place(picCtrl_, {BarLeft, BarTop, BarWidth, BarHeight});
 
   // The window sees the keys before its controls: the typed word.

@@ -174,6 +174,15 @@ void ConnectBarHandlers(GameWindow &window, BarHandlers handlers) {
                      [w](int, int, double, double) { CtrlTip(*w, 0); });
 }
 
+void SetBarGameLook(QWidget &window, const QString &caption) {
+  window.setWindowTitle(caption);
+  window.setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+  QPalette pal = window.palette();
+  pal.setColor(QPalette::Window, Qt::black);
+  window.setPalette(pal);
+  window.setAutoFillBackground(true);
+}
+
 void StandardGameHelp() {
   eduHelp().ShowHelp(JoinPath(AppPath(), QStringLiteral("\\help.htm")), QString());
 }

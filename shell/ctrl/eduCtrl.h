@@ -81,6 +81,8 @@ struct BarPanel {
   ImageArray *buttons = nullptr;
 };
 BarPanel MakeBarPanel(QWidget *window);
+// A bar game's main window as every one looks: borderless, black, with its caption.
+void SetBarGameLook(QWidget &window, const QString &caption);
 
 // ---- Pieces shared with the bars of the slider and the jigsaw.
 

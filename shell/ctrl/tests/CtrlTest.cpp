@@ -174,6 +174,25 @@ public:
 
 // ---- Layout
 
+TEST(BarGameWindow, TheLookAndTheBarPanelEveryBarGameMakes) {
+  QWidget window;
+  edu::SetBarGameLook(window, QStringLiteral("猜數字"));
+  EXPECT_EQ(window.windowTitle(), "猜數字");
+  EXPECT_TRUE(window.windowFlags() & Qt::FramelessWindowHint);
+  EXPECT_EQ(window.palette().color(QPalette::Window), QColor(Qt::black));
+  EXPECT_TRUE(window.autoFillBackground());
+  const edu::BarPanel bar = edu::MakeBarPanel(&window);
+  ASSERT_NE(bar.panel, nullptr);
+  ASSERT_NE(bar.buttons, nullptr);
+  EXPECT_EQ(bar.panel->parentWidget(), &window);
+  EXPECT_EQ(bar.buttons->panel(), bar.panel);
+  EXPECT_EQ(bar.buttons->count(), 1);
+  EXPECT_EQ(bar.panel->BackColor, QColor(Qt::black));
+  // The panel measures in bar pixels of 12 twips: 2172 twips are 181 of them.
+  bar.panel->setDesignGeometry(QRectF(0, 0, 2172 / edu::BarTwipsPerPixel, 6804 / edu::BarTwipsPerPixel), 1.0);
+  EXPECT_DOUBLE_EQ(bar.panel->ScaleWidth(), 181);
+}
+
 TEST_F(Bar, PanelWidthAndRowsGiveTheButtonsAndTheCaptionStrip) {
   const struct { double width; int rows; int side; int bottom; } cases[] = {
       {200, 4, 53, 262},   // 160 / 3 = 53.33
