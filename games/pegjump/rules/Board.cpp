@@ -72,6 +72,24 @@ bool Moves::push(int fromCell, int jumpedCell) {
   return true;
 }
 
+std::array<CellPlace, CellCount> CellPlaces(double left0, double top0, double width, double height, double frameWidth) {
+  const double w = edu::CLng(width);
+  const float k = w > 0 ? float(frameWidth / w / 8) : 0.0f;
+  const double hPitch = double(k) * w, vPitch = double(k) * height;
+  std::array<CellPlace, CellCount> places{};
+  places[0] = {left0, top0};
+  double rowTop = top0;
+  for (int i = 1; i < CellCount; ++i) {
+    if (i % 7 != 0) {
+      places[size_t(i)] = {double(edu::CLng(places[size_t(i - 1)].left + hPitch)), rowTop};
+    } else {
+      rowTop = edu::CLng(top0 + (i / 7) * vPitch);
+      places[size_t(i)] = {left0, rowTop};
+    }
+  }
+  return places;
+}
+
 QString ListLine(int n, const QString &name) { return QString::number(n) + QLatin1Char('-') + name; }
 
 BoardFile::BoardFile(const QString &path) : path_(path) {}

@@ -8,6 +8,7 @@
 // 151 signed 16-bit values: the 49 cells, the move count, 48 from-cells, 48 jumped cells and a
 // name of up to five characters as their CP950 codes.
 #include "platform/RecordFile.h"
+#include "platform/Runtime.h"
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -71,6 +72,15 @@ struct Board {
   Cells cells{};
   QString name;
 };
+
+// Where the 49 cell images stand, in twips, from the first cell's place and size and the
+// frame's width: the pitch is a single-precision eighth of the frame's width; each column
+// follows the rounded place of the cell to its left, each row top comes from the first cell's
+// top, every value rounded to a whole twip, halves to even.
+struct CellPlace {
+  double left, top;
+};
+std::array<CellPlace, CellCount> CellPlaces(double left0, double top0, double width, double height, double frameWidth);
 
 // The line of the board list for record n: "7-甲乙".
 QString ListLine(int n, const QString &name);

@@ -212,3 +212,15 @@ TEST(PegGame, VerdictsAfterTheLastJump) {
   EXPECT_FALSE(stuck.takeUp(16));
   EXPECT_EQ(stuck.verdict(), Verdict::Playing);
 }
+
+TEST(Jumps, CellPlacesRoundEachColumnOnTheOneBeforeAndEachRowOnTheFirst) {
+  const auto p = CellPlaces(1200, 1464, 384, 384, 4875);
+  // 609.375 twips a cell: 1809.375 -> 1809, 2418.375 -> 2418, ... 4856.875 -> 4857.
+  const double lefts[7] = {1200, 1809, 2418, 3027, 3636, 4245, 4854};
+  for (int c = 0; c < 7; ++c) EXPECT_EQ(p[size_t(c)].left, lefts[c]) << c;
+  EXPECT_EQ(p[7].left, 1200);
+  EXPECT_EQ(p[7].top, 2073);      // 2073.375
+  EXPECT_EQ(p[14].top, 2683);     // 2682.75, not 2073 + 609.375
+  EXPECT_EQ(p[48].top, 1464 + 3656);   // 3656.25
+  EXPECT_EQ(p[13].top, p[7].top);
+}
