@@ -75,5 +75,22 @@ TEST(ProcessOnX, AWindowOffTheTaskBarTakesTheFocusBackWhenADialogOverItCloses) {
     dialog.exec();
     EXPECT_TRUE(QTest::qWaitForWindowActive(&window, 3000)) << "round " << round;
   }
+  // A box over a dialog: the focus goes back to the dialog, not to the window behind it, and to
+  // the window when the dialog closes.
+  QDialog outer(&window);
+  outer.resize(300, 200);
+  edu::KeepOffTaskBar(outer);
+  bool outerActive = false;
+  QTimer::singleShot(400, &outer, [&] {
+    QDialog inner(&outer);
+    inner.resize(150, 80);
+    QTimer::singleShot(400, &inner, &QDialog::accept);
+    inner.exec();
+    outerActive = QTest::qWaitForWindowActive(&outer, 3000);
+    outer.accept();
+  });
+  outer.exec();
+  EXPECT_TRUE(outerActive);
+  EXPECT_TRUE(QTest::qWaitForWindowActive(&window, 3000));
   EXPECT_TRUE(edu::IsOffTaskBar(window));
 }
