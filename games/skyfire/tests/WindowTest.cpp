@@ -242,22 +242,24 @@ TEST_F(SkyfireWindow, PlanesArriveAfterNinetyStepsAtTheChosenSpeed) {
 TEST_F(SkyfireWindow, TheGameEndsOnceWithTheBannerAndTheKeptScore) {
   Bar(0);
   Shoot(NextPlane());   // 20 points
-  // The last wave arrives while a shot flies; a level button is pressed during the banner.
-  bool bannerSeen = false;
-  int tablesAtBanner = -1;
+  // The last wave arrives while a shot flies (fired 20 ms before the arrival, its first step
+  // is 58 ms away); a level button is pressed while the banner blinks.
   ASSERT_TRUE(clock.advanceUntil([&] { return game().energy() == 1; }, 200000));
-  const double stepsLeft = (SkyGame::ShipTop - SkyGame::ArriveAbove - game().planeTop(0)) / SkyGame::PlaneStep;
-  clock.advance(int((stepsLeft - 1) * 406) + 10);
-  MoveTo((game().shipCol() + 1) % 5);
+  clock.advance(90 * 406 - 20);
+  ASSERT_EQ(game().energy(), 1);
   Key(Qt::Key_Space);
-  ASSERT_TRUE(game().shotFlying() || game().ended());
+  ASSERT_TRUE(game().shotFlying());
+  bool bannerSeen = false, shotStopped = false;
+  int tablesAtBanner = -1;
   At(800, [&] {
     bannerSeen = edu::OverLoaded() && edu::frmOver().isVisible();
+    shotStopped = !window->TimShout->Enabled() && !game().shotFlying() && !window->TimGame->Enabled();
     tablesAtBanner = tables;
     Bar(2);   // a new game at 0 while the banner blinks
   });
   ASSERT_TRUE(clock.advanceUntil([&] { return tables > 0; }, 20000));
   EXPECT_TRUE(bannerSeen);
+  EXPECT_TRUE(shotStopped);
   EXPECT_EQ(tablesAtBanner, 0);
   EXPECT_EQ(tables, 1);
   EXPECT_EQ(edu::TopTen().lblScore[0]->text(), "20");   // the kept score, not the new game's 0
@@ -265,8 +267,21 @@ TEST_F(SkyfireWindow, TheGameEndsOnceWithTheBannerAndTheKeptScore) {
   // The new game runs on; the old one never ends a second time.
   EXPECT_FALSE(window->GameEnded());
   EXPECT_EQ(game().planeCount(), 9);
-  EXPECT_EQ(EnergyWidth(), window->ShpEnergy->width());
+  EXPECT_EQ(game().energy(), 5);
   clock.advance(2000);
+  EXPECT_EQ(tables, 1);
+}
+
+TEST_F(SkyfireWindow, TheLastEnergyLostByAWrongHitEndsTheGameOnce) {
+  Bar(0);
+  Shoot(NextPlane());
+  for (int k = 0; k < 5; ++k) Shoot(NextPlane(false));
+  EXPECT_EQ(messages.size(), 5u);
+  EXPECT_TRUE(window->GameEnded());
+  EXPECT_EQ(tables, 1);
+  EXPECT_EQ(edu::TopTen().lblScore[0]->text(), "20");
+  EXPECT_EQ(EnergyWidth(), 0);
+  clock.advance(60000);
   EXPECT_EQ(tables, 1);
 }
 
