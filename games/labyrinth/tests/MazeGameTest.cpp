@@ -14,6 +14,7 @@
 using namespace labyrinth;
 using labyrinth::test::GridOf;
 using labyrinth::test::MazeText;
+using labyrinth::test::ShortestWay;
 using Game = MazeGame;
 
 namespace {
@@ -380,60 +381,6 @@ TEST(MazePasswords, JumpStageSevenLoadsTheLateGroup) {
   f.keys("R");
   EXPECT_EQ(f.game.state(), Game::Playing);
 }
-
-namespace {
-
-// The fewest moves to an exit over (cell, keys taken, doors opened).
-QString ShortestWay(const MazeGrid &g) {
-  QHash<int, int> keyIndex, doorIndex;
-  QPoint start;
-  for (int r = 0; r < g.height; ++r)
-    for (int c = 0; c < g.width; ++c) {
-      const uint8_t b = g.at(c, r);
-      if (b == Start) start = {c, r};
-      if (KindOf(b) == Key) keyIndex.insert(r * GridSize + c, int(keyIndex.size()));
-      if (KindOf(b) == Door) doorIndex.insert(r * GridSize + c, int(doorIndex.size()));
-    }
-  using State = std::tuple<int, int, uint32_t, uint32_t>;
-  std::map<State, std::pair<State, char>> from;
-  std::deque<State> q{{start.x(), start.y(), 0u, 0u}};
-  from[q.front()] = {q.front(), 0};
-  const struct { int dc, dr; char m; } moves[] = {{-1, 0, 'L'}, {1, 0, 'R'}, {0, -1, 'U'}, {0, 1, 'D'}};
-  while (!q.empty()) {
-    const State s = q.front();
-    q.pop_front();
-    const auto [c, r, taken, opened] = s;
-    if (g.at(c, r) == Exit) {
-      QString way;
-      for (State t = s; from[t].second; t = from[t].first) way.prepend(from[t].second);
-      return way;
-    }
-    for (const auto &m : moves) {
-      const int nc = c + m.dc, nr = r + m.dr;
-      if (!g.inside(nc, nr) || KindOf(g.at(nc, nr)) == Wall) continue;
-      const uint8_t b = g.at(nc, nr);
-      uint32_t t = taken, o = opened;
-      const int at = nr * GridSize + nc;
-      if (KindOf(b) == Key) t |= 1u << keyIndex[at];
-      if (KindOf(b) == Door && !(o >> doorIndex[at] & 1)) {
-        int have = 0;
-        for (auto it = keyIndex.begin(); it != keyIndex.end(); ++it)
-          if (t >> it.value() & 1 && HighOf(g.at(it.key() % GridSize, it.key() / GridSize)) == HighOf(b)) ++have;
-        for (auto it = doorIndex.begin(); it != doorIndex.end(); ++it)
-          if (o >> it.value() & 1 && HighOf(g.at(it.key() % GridSize, it.key() / GridSize)) == HighOf(b)) --have;
-        if (have <= 0) continue;
-        o |= 1u << doorIndex[at];
-      }
-      const State n{nc, nr, t, o};
-      if (from.count(n)) continue;
-      from[n] = {s, m.m};
-      q.push_back(n);
-    }
-  }
-  return QString();
-}
-
-} // namespace
 
 TEST(MazeStages, EveryShippedStageIsWalkedToItsExit) {
   const QDir folder(qEnvironmentVariable("EDU_SUITE_DIR") + "/_share/maze");

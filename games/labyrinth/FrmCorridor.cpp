@@ -1,0 +1,362 @@
+#include "games/labyrinth/FrmCorridor.h"
+
+#include "games/labyrinth/FrmOptions.h"
+#include "games/labyrinth/FrmSelPass.h"
+#include "games/labyrinth/FrmShowMaze.h"
+#include "platform/App.h"
+#include "platform/Controls.h"
+#include "platform/Dialogs.h"
+#include "platform/GameTimer.h"
+#include "platform/Keys.h"
+#include "platform/Random.h"
+#include "platform/SharedFolders.h"
+#include "platform/Surface.h"
+#include "resources/buttons/Buttons.h"
+#include "resources/labyrinth/LabyrinthPictures.h"
+#include "shell/ctrl/eduCtrl.h"
+#include "shell/phone/PrintPhone.h"
+#include "shell/sound/BasSound.h"
+#include "shell/sound/EduMusic.h"
+#include "shell/topten/TopTen.h"
+#include <QCloseEvent>
+#include <QLabel>
+#include <algorithm>
+#include <cmath>
+
+namespace labyrinth {
+
+namespace {
+
+const QColor Ground(0, 64, 64);
+const QColor LightRed(255, 0, 0);
+const QColor LightBlue(0, 0, 255);
+
+// Places in the layout, in twips.
+constexpr double ViewLeft = 24, ViewTop = 24, ViewSide = 6135;
+constexpr double SideLeft = 6300;
+constexpr double KeysTop = 6300, KeyStep = 1500, IconSide = 480;
+
+QString LabelCss(const QColor &fore) {
+  return QStringLiteral("QLabel { color: %1; background: transparent; }").arg(fore.name());
+}
+
+} // namespace
+
+frmCorridor::frmCorridor(QWidget *parent, edu::Random *random)
+    : QWidget(parent), random_(random ? random : &edu::ProgramRandom()), game_(*this, *random_) {
+  edu::SetBarGameLook(*this, QStringLiteral("遊戲測試"));
+  QPalette pal = palette();
+  pal.setColor(QPalette::Window, Ground);
+  setPalette(pal);
+  edu::SetButtonProgram(QStringLiteral("labyrinth"));
+  createControls();
+  resize(640, 480);
+  layOutControls();
+}
+
+frmCorridor::~frmCorridor() = default;
+
+void frmCorridor::createControls() {
+  picMain = new edu::PictureBox(this);
+  picMain->BackColor = Ground;
+  picMain->setFocusPolicy(Qt::StrongFocus);
+
+  lblTitle = new QLabel(QStringLiteral("迷宮遊戲"), this);
+  lblTitle->setStyleSheet(LabelCss(QColor(255, 255, 0)));
+  lblTitle->setAlignment(Qt::AlignCenter);
+
+  imgScore = new edu::ImageControl(this);
+  imgScore->setStretch(true);
+  imgScore->setToolTip(QStringLiteral("分數"));
+  lblScore = new QLabel(QStringLiteral("0"), this);
+  imgPass = new edu::ImageControl(this);
+  imgPass->setStretch(true);
+  imgPass->setToolTip(QStringLiteral("關數"));
+  connect(imgPass, &edu::ImageControl::dblClicked, this, [this](int) { PasswordBox(); });
+  lblPass = new QLabel(QStringLiteral("1"), this);
+  lblTime = new QLabel(QStringLiteral("0:0"), this);
+  for (QLabel *l : {lblScore, lblPass, lblTime}) l->setStyleSheet(LabelCss(Qt::white));
+  for (int c = 0; c < 4; ++c) {
+    imgKey[size_t(c)] = new edu::ImageControl(this);
+    imgKey[size_t(c)]->setStretch(true);
+    lblPrompt[size_t(c)] = new QLabel(QStringLiteral("0"), this);
+    lblPrompt[size_t(c)]->setStyleSheet(LabelCss(Qt::white));
+  }
+
+  timPreStart = new edu::GameTimer(110, false, this);
+  connect(timPreStart, &edu::GameTimer::Timer, this, &frmCorridor::preStartTick);
+  timSpirit = new edu::GameTimer(250, false, this);
+  connect(timSpirit, &edu::GameTimer::Timer, this, &frmCorridor::clockTick);
+
+  auto *keys = new edu::KeyPreview(this);
+  keys->onKeyDown = [this](int &code, int) { keyDown(code); };
+
+  const edu::BarPanel bar = edu::MakeBarPanel(this);
+  picCtrl_ = bar.panel;
+  imgCtrl_ = bar.buttons;
+
+  using F = edu::DesignFont;
+  layout_ = edu::DesignLayout(this, QSizeF(DesignWidthTwips, DesignHeightTwips));
+  layout_.place(picMain, {ViewLeft, ViewTop, ViewSide, ViewSide});
+  layout_.place(lblTitle, {SideLeft, 60, 3200, 720}, F{QStringLiteral("細明體"), 26, true});
+  const F number{QStringLiteral("Arial"), 16, true};
+  layout_.place(imgScore, {SideLeft, 900, IconSide, IconSide});
+  layout_.place(lblScore, {SideLeft + 600, 900, 2500, IconSide}, number);
+  layout_.place(imgPass, {SideLeft, 1500, IconSide, IconSide});
+  layout_.place(lblPass, {SideLeft + 600, 1500, 2500, IconSide}, number);
+  layout_.place(lblTime, {SideLeft + 600, 2100, 2500, IconSide}, number);
+  layout_.place(picCtrl_, {SideLeft, 2736, 3288, 4344});
+  for (int c = 0; c < 4; ++c) {
+    layout_.place(imgKey[size_t(c)], {ViewLeft + c * KeyStep, KeysTop, IconSide, IconSide});
+    layout_.place(lblPrompt[size_t(c)], {ViewLeft + c * KeyStep + 560, KeysTop, 800, IconSide}, number);
+  }
+}
+
+void frmCorridor::resizeEvent(QResizeEvent *e) {
+  QWidget::resizeEvent(e);
+  layOutControls();
+}
+
+void frmCorridor::layOutControls() {
+  layout_.LayOut();
+  // The view: 11 cells of whole pixels and a pixel of frame each way.
+  const QRect r = picMain->geometry();
+  cell_ = std::max(8, (std::min(r.width(), r.height()) - 2) / ViewCells);
+  const double k = picMain->deviceScale();
+  const double side = (ViewCells * cell_ + 2) / k;
+  picMain->setDesignGeometry(QRectF(r.x() / k, r.y() / k, side, side), k);
+  makePictures();
+  DrawView();
+}
+
+void frmCorridor::makePictures() {
+  const QSize cell(cell_, cell_);
+  floor_ = FloorPicture(cell);
+  exit_ = ExitPicture(cell);
+  walls_ = edu::PictureSet();
+  walls_.set(0, LoneStonePicture(cell));
+  for (int m = 1; m < 16; ++m)
+    if (!stoneFiles_[m].isNull())
+      walls_.set(m, stoneFiles_[m].scaled(cell, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+  doors_ = edu::PictureSet();
+  keys_ = edu::PictureSet();
+  for (int c = 0; c < 4; ++c) {
+    doors_.set(c, DoorPicture(c, cell));
+    keys_.set(c, KeyPicture(c, cell));
+  }
+  figure_ = edu::PictureSet();
+  for (int n = 0; n < 8; ++n) figure_.set(n, FigurePicture(n, cell));
+  const QSize icon = imgScore->size().expandedTo(QSize(1, 1));
+  for (int c = 0; c < 4; ++c) imgKey[size_t(c)]->setPicture(KeyPicture(c, icon));
+  imgScore->setPicture(ExitPicture(icon));
+  imgPass->setPicture(FigurePicture(2, icon));
+  title_ = TitlePicture(QSize(ViewCells * cell_, ViewCells * cell_));
+}
+
+void frmCorridor::Load() {
+  game_.setTimeLimit(MazeGame::DefaultTimeLimit);
+  edu::InitCtrl(*this, 4);
+  SetOptionsForm([this] { return new frmOptions(this, game_); });
+  edu::BarHandlers handlers;
+  handlers.forwardClicks = false;
+  handlers.captions = true;
+  handlers.clearOverPanel = true;
+  edu::ConnectBarHandlers(*this, handlers);
+  connect(imgCtrl_, &edu::ImageArray::clicked, this, &frmCorridor::CtrlButtonClick);
+  // The wall pictures 1..15, read once.
+  const QString folder = pictureFolder_.isEmpty() ? edu::DocFolder() : pictureFolder_;
+  const edu::PictureSet files = edu::PictureSet::FromFiles(folder + QStringLiteral("/Stone"), 1, 15,
+                                                           QStringLiteral(".jpg"), 2, QSize(), this);
+  for (int m = 1; m < 16; ++m) stoneFiles_[m] = files.at(m);
+  edu::SwitchInputMethodOff(this);
+  loaded_ = true;
+  layOutControls();
+}
+
+void frmCorridor::GameStart(int16_t level) {
+  game_.gameStart(std::clamp<int>(level, 0, 2));
+  showLabels();
+  DrawView();
+}
+
+void frmCorridor::GameHelp() { edu::StandardGameHelp(); }
+
+void frmCorridor::CtrlButtonClick(int index) {
+  switch (index) {
+  case 4:
+    break;
+  case 7: {
+    frmShowMaze map(game_, this);
+    map.exec();
+    break;
+  }
+  case 8: {
+    edu::OptionsOk = false;
+    frmSelPass choice(game_.grid(), this);
+    choice.exec();
+    if (edu::OptionsOk) {
+      game_.startChosenStage();
+      showLabels();
+      DrawView();
+    }
+    break;
+  }
+  case 9:
+    edu::Music().selectMusic();
+    break;
+  case 3:
+    // The time-limit dialog; an accepted one restarts the game, recording an interrupted one.
+    edu::CtrlClick(*this, index);
+    break;
+  default:
+    edu::CtrlClick(*this, index);
+    break;
+  }
+}
+
+void frmCorridor::PasswordBox() {
+  const QString text = edu::InputBox(QStringLiteral("請輸入特殊密碼"), QStringLiteral("Arvel老師設計"), QString(), this);
+  const QStringList boxes = game_.password(text);
+  showLabels();
+  DrawView();
+  if (text == QLatin1String("LEAPEND")) picMain->setFocus();
+  for (const QString &b : boxes) edu::MsgBox(b, edu::MsgButtons::Ok, edu::MsgIcon::None, edu::ProgramTitle(), this);
+}
+
+void frmCorridor::showLabels() {
+  lblScore->setText(QString::number(game_.score()));
+  lblPass->setText(QString::number(game_.stageNo()));
+  lblTime->setText(game_.clockText());
+  for (int c = 0; c < 4; ++c) lblPrompt[size_t(c)]->setText(QString::number(game_.keysHeld(c)));
+}
+
+void frmCorridor::DrawView() {
+  if (cell_ <= 0) return;
+  if (game_.screen() != MazeGame::Screen::View) {
+    showScreen();
+    return;
+  }
+  edu::PictureBox &box = *picMain;
+  box.setScale(0, 0, ViewCells, ViewCells);
+  const QPoint o = game_.viewOrigin();
+  const MazeGrid &g = game_.grid();
+  for (int r = 0; r < ViewCells; ++r)
+    for (int c = 0; c < ViewCells; ++c) {
+      const uint8_t b = g.at(o.x() + c, o.y() + r);
+      QImage picture;
+      switch (KindOf(b)) {
+      case Wall: picture = walls_.at(HighOf(b)); break;
+      case Exit: picture = exit_; break;
+      case Door: picture = doors_.at(HighOf(b)); break;
+      case Key: picture = keys_.at(HighOf(b)); break;
+      default: picture = floor_; break;   // floor, start, hidden energy and unused kinds
+      }
+      if (picture.isNull()) picture = floor_;
+      box.PaintPicture(picture, c, r, 1, 1);
+    }
+  // The figure over its cell; while the stage starts it grows from the cell's top-left corner.
+  const QPoint p = game_.player() - o;
+  if (game_.animating()) {
+    const double k = game_.growStep() / double(MazeGame::GrowSteps);
+    if (k > 0) box.PaintPicture(figure_.at(game_.facing()), p.x(), p.y(), k, k);
+  } else {
+    box.PaintPicture(figure_.at(game_.spriteFrame() * 4 + game_.facing()), p.x(), p.y(), 1, 1);
+  }
+}
+
+void frmCorridor::printScreen(const QStringList &lines, const QList<QPointF> &at, const QList<QColor> &colours,
+                              const QList<double> &sizes) {
+  edu::PictureBox &box = *picMain;
+  box.setScaleTwips();
+  box.Cls();
+  box.SetFontBold(true);
+  for (int i = 0; i < lines.size(); ++i) {
+    box.ForeColor = colours[i];
+    box.SetFontSize(sizes[i]);
+    edu::PrintPhone(box, lines[i], at[i].x(), at[i].y());
+  }
+  box.setScale(0, 0, ViewCells, ViewCells);
+}
+
+void frmCorridor::showScreen() {
+  edu::PictureBox &box = *picMain;
+  switch (game_.screen()) {
+  case MazeGame::Screen::TimeUpScreen:
+    printScreen({QStringLiteral("時間已經到了"), QStringLiteral("闖關失敗"), QStringLiteral("請重新開始")},
+                {{120, 300}, {120, 800}, {120, 5000}}, {LightRed, LightRed, LightBlue}, {26, 26, 20});
+    break;
+  case MazeGame::Screen::SuccessScreen:
+    printScreen({QStringLiteral("挑戰成功")}, {{120, 300}}, {LightBlue}, {26});
+    break;
+  default:
+    box.setScalePixels();
+    box.Cls();
+    // The title picture until the first game starts.
+    if (game_.state() == MazeGame::Idle && !title_.isNull() && game_.grid().width == 0)
+      box.PaintPicture(title_, 1, 1, title_.width(), title_.height());
+    box.setScale(0, 0, ViewCells, ViewCells);
+    break;
+  }
+}
+
+void frmCorridor::keyDown(int &keyCode) {
+  if (game_.state() != MazeGame::Playing) return;
+  game_.keyDown(keyCode);
+  keyCode = 0;
+  showLabels();
+  DrawView();
+}
+
+void frmCorridor::clockTick() {
+  game_.clockTick();
+  showLabels();
+  DrawView();
+}
+
+void frmCorridor::preStartTick() {
+  game_.preStartTick();
+  DrawView();
+}
+
+QString frmCorridor::stageFolder() { return edu::ShareFolder(edu::ShareSection::Maze); }
+
+void frmCorridor::stageLoadFailed(const QString &message) {
+  showLabels();
+  DrawView();
+  edu::MsgBox(message, edu::MsgButtons::Ok, edu::MsgIcon::Exclamation, edu::ProgramTitle(), this);
+}
+
+void frmCorridor::playWin(int n) {
+  showLabels();
+  DrawView();
+  edu::PlayWin(n);
+}
+
+void frmCorridor::playNewMusic() { edu::Music().PlayNewMusic(); }
+void frmCorridor::stopMusic() { edu::Music().StopMusic(); }
+void frmCorridor::modifyScore(int score) {
+  showLabels();
+  edu::TopTen().ModifyScore(score);
+}
+
+void frmCorridor::setPreStartTimer(bool on) {
+  timPreStart->setEnabled(false);
+  timPreStart->setEnabled(on);
+  if (on) picMain->setFocus();
+}
+
+void frmCorridor::setClockTimer(bool on) {
+  // Switched on, the 250 ms interval starts afresh.
+  timSpirit->setEnabled(false);
+  timSpirit->setEnabled(on);
+}
+
+void frmCorridor::stageChanged() { lblPass->setText(QString::number(game_.stageNo())); }
+
+void frmCorridor::closeEvent(QCloseEvent *e) {
+  game_.unload();
+  edu::UnloadAllForms();
+  e->accept();
+}
+
+} // namespace labyrinth
