@@ -140,8 +140,8 @@ Tick TankBattle::advance(Timer t) {
   r.timer = t;
   if (!gameRunning_) return r;
   int &frame = track_[size_t(t)];
+  r.trackFrame = frame;   // drawn with this frame, the next tick with the other
   frame = 1 - frame;
-  r.trackFrame = frame;
   r.columnX = tankX_;
   r.outcome = Outcome::Drawn;
   if (t == Timer::Run2) {

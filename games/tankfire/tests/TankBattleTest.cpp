@@ -117,7 +117,7 @@ TEST(TankRounds, BeginnerRoundStepByStep) {
   ASSERT_EQ(xs.size(), 10u);
   for (size_t i = 0; i < xs.size(); ++i) {
     EXPECT_EQ(xs[i], int(3 * i));
-    EXPECT_EQ(frames[i], i % 2 == 0 ? 1 : 0);
+    EXPECT_EQ(frames[i], i % 2 == 0 ? 0 : 1);
   }
   EXPECT_EQ(b.tankX(), 30);
   // Up twice from lane 3 to lane 1, then fire.
