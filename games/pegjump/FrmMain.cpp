@@ -79,6 +79,7 @@ frmMain::frmMain(QWidget *parent) : QWidget(parent) {
 
   start_ = [](const QString &path) { return edu::StartProgram(path); };
   resize(640, 480);
+  layout_.LayOut();   // the bar's buttons are sized from the panel's place
 }
 
 frmMain::~frmMain() { edu::CancelDrag(); }
@@ -97,7 +98,6 @@ bool frmMain::Load() {
   handlers.forwardClicks = false;
   edu::ConnectBarHandlers(*this, handlers);
   connect(imgCtrl_, &edu::ImageArray::clicked, this, &frmMain::CtrlButtonClick);
-  layout_.LayOut();
 
   if (boardPath_.isEmpty()) boardPath_ = BoardFile::DefaultPath();
   boardCount_ = BoardFile(boardPath_).count();

@@ -25,11 +25,11 @@ frmOpen::frmOpen(QWidget *parent) : QDialog(parent) {
     gbln選取放棄 = true;
     reject();
   });
-  layout_ = edu::DesignLayout(this, QSizeF(2784, 4200 - 360));
+  layout_ = edu::DesignLayout(this, QSizeF(2700, 4200));
   edu::DesignLayout *layout = &layout_;
   layout->setFixedScale(edu::FormScale());
   const edu::DesignFont font{QStringLiteral("新細明體"), 12};
-  layout->place(lst棋局, {0, 0, 2784 - 90, 3648}, font);
+  layout->place(lst棋局, {0, 0, 2700, 3648}, font);
   layout->place(cmd確定, {120, 3700, 1150, 420}, font);
   layout->place(cmd取消, {1400, 3700, 1150, 420}, font);
   layout->LayOut();

@@ -61,9 +61,13 @@ protected:
       started << path;
       return true;
     });
-    window->resize(1280, 800);
-    window->show();
-    return window->Load();
+    // Loaded before it is shown, as the program does.
+    const bool loaded = window->Load();
+    if (loaded) {
+      window->resize(1280, 800);
+      window->show();
+    }
+    return loaded;
   }
   edu::ImageControl *Cell(int c) { return window->board.imgChess[size_t(c)]; }
   // A peg taken up with the mouse and dropped on a cell.
@@ -89,6 +93,8 @@ TEST_F(PegWindow, EveryShippedBoardIsPlayedDownToOnePegByDragAndDrop) {
   // Four buttons per column.
   EXPECT_EQ(window->imgCtrl().at(3)->designGeometry().left(), window->imgCtrl().at(0)->designGeometry().left());
   EXPECT_GT(window->imgCtrl().at(4)->designGeometry().left(), window->imgCtrl().at(3)->designGeometry().left());
+  // Three columns fill the panel's width.
+  EXPECT_GT(window->imgCtrl().at(0)->width() * 4, window->picCtrl().width());
   EXPECT_EQ(window->txtLevelName->text(), QStringLiteral("小十字"));
   EXPECT_EQ(window->lblmsg->text(), QStringLiteral("請移動棋子"));
   for (int n = 1; n <= 8; ++n) {
@@ -171,6 +177,9 @@ TEST_F(PegWindow, CancelInTheListKeepsTheBoardMidGameAndLevelsAskForBoardsOneFou
   const Cells mid = window->game().cells();
   answers.on<frmOpen>([](frmOpen *d) {
     EXPECT_EQ(d->lst棋局->item(2)->text(), QStringLiteral("3-3"));
+    for (QWidget *w : {static_cast<QWidget *>(d->lst棋局), static_cast<QWidget *>(d->cmd確定), static_cast<QWidget *>(d->cmd取消)})
+      EXPECT_TRUE(d->rect().contains(w->geometry())) << w->metaObject()->className();
+    EXPECT_LT(d->lst棋局->geometry().bottom(), d->cmd確定->geometry().top());
     d->cmd取消->click();
   });
   window->CtrlButtonClick(3);
