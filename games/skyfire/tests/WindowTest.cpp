@@ -109,6 +109,11 @@ TEST_F(SkyfireWindow, BeforeTheFirstGameTheRulesShowAndKeysDoNothing) {
   EXPECT_TRUE(sounds.played.isEmpty());
   // Four buttons per column.
   EXPECT_EQ(window->imgCtrl().at(4)->designGeometry().top(), window->imgCtrl().at(0)->designGeometry().top());
+  // The rules picture over the play area: its red title, and no ship yet.
+  const QImage shot = edu::test::Shoot(window.get(), "skyfire-rules");
+  EXPECT_TRUE(edu::test::ColourIn(shot, Area(window->picMain), QColor(0xff, 0x52, 0x52), 24));
+  EXPECT_TRUE(edu::test::NoColourIn(shot, window->picMain->shipRect().toRect().translated(Area(window->picMain).topLeft()),
+                                    QColor(0xec, 0xef, 0xf1), 4));
   // A click on the rules picture opens the help page.
   QTest::mouseClick(window->picMain, Qt::LeftButton, {}, QPoint(50, 50));
   EXPECT_EQ(helps, 1);
