@@ -20,6 +20,7 @@
 #include "shell/topten/TopTen.h"
 #include <QCloseEvent>
 #include <QLabel>
+#include <QPainter>
 #include <algorithm>
 #include <cmath>
 
@@ -148,7 +149,7 @@ void frmCorridor::makePictures() {
   for (int n = 0; n < 8; ++n) figure_.set(n, FigurePicture(n, cell));
   const QSize icon = imgScore->size().expandedTo(QSize(1, 1));
   for (int c = 0; c < 4; ++c) imgKey[size_t(c)]->setPicture(KeyPicture(c, icon));
-  imgScore->setPicture(ExitPicture(icon));
+  imgScore->setPicture(ScorePicture(icon));
   imgPass->setPicture(FigurePicture(2, icon));
   title_ = TitlePicture(QSize(ViewCells * cell_, ViewCells * cell_));
 }
@@ -236,8 +237,10 @@ void frmCorridor::DrawView() {
     showScreen();
     return;
   }
-  edu::PictureBox &box = *picMain;
-  box.setScale(0, 0, ViewCells, ViewCells);
+  // The cells are put together in one picture, which is then painted into the view at once.
+  const int side = ViewCells * cell_;
+  if (frame_.size() != QSize(side, side)) frame_ = QImage(side, side, QImage::Format_ARGB32_Premultiplied);
+  QPainter p(&frame_);
   const QPoint o = game_.viewOrigin();
   const MazeGrid &g = game_.grid();
   for (int r = 0; r < ViewCells; ++r)
@@ -252,16 +255,19 @@ void frmCorridor::DrawView() {
       default: picture = floor_; break;   // floor, start, hidden energy and unused kinds
       }
       if (picture.isNull()) picture = floor_;
-      box.PaintPicture(picture, c, r, 1, 1);
+      p.drawImage(QRect(c * cell_, r * cell_, cell_, cell_), picture);
     }
   // The figure over its cell; while the stage starts it grows from the cell's top-left corner.
-  const QPoint p = game_.player() - o;
+  const QPoint at = (game_.player() - o) * cell_;
   if (game_.animating()) {
-    const double k = game_.growStep() / double(MazeGame::GrowSteps);
-    if (k > 0) box.PaintPicture(figure_.at(game_.facing()), p.x(), p.y(), k, k);
+    const int grown = cell_ * game_.growStep() / MazeGame::GrowSteps;
+    if (grown > 0) p.drawImage(QRect(at, QSize(grown, grown)), figure_.at(game_.facing()));
   } else {
-    box.PaintPicture(figure_.at(game_.spriteFrame() * 4 + game_.facing()), p.x(), p.y(), 1, 1);
+    p.drawImage(QRect(at, QSize(cell_, cell_)), figure_.at(game_.spriteFrame() * 4 + game_.facing()));
   }
+  p.end();
+  picMain->setScale(0, 0, ViewCells, ViewCells);
+  picMain->PaintPicture(frame_, 0, 0, ViewCells, ViewCells);
 }
 
 void frmCorridor::printScreen(const QStringList &lines, const QList<QPointF> &at, const QList<QColor> &colours,

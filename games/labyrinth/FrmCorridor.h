@@ -104,6 +104,7 @@ private:
   edu::PictureSet walls_;        // 0..15 at the cell size
   edu::PictureSet doors_, keys_, figure_;
   QImage floor_, exit_, title_;
+  QImage frame_;                 // the view's cells put together
   QString pictureFolder_;
   int cell_ = 0;
   bool loaded_ = false;

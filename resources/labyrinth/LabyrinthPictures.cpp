@@ -20,5 +20,6 @@ QImage DoorPicture(int colour, QSize size) { return StripFrame(QStringLiteral(":
 QImage KeyPicture(int colour, QSize size) { return StripFrame(QStringLiteral(":/labyrinth/keys.svg"), colour, 4, size); }
 QImage FigurePicture(int n, QSize size) { return StripFrame(QStringLiteral(":/labyrinth/figure.svg"), n, 8, size); }
 QImage TitlePicture(QSize size) { return edu::RenderSvg(QStringLiteral(":/labyrinth/title.svg"), size); }
+QImage ScorePicture(QSize size) { return edu::RenderSvg(QStringLiteral(":/labyrinth/score.svg"), size); }
 
 } // namespace labyrinth

@@ -15,5 +15,6 @@ QImage DoorPicture(int colour, QSize size);    // null outside 0..3
 QImage KeyPicture(int colour, QSize size);
 QImage FigurePicture(int n, QSize size);       // n 0..7
 QImage TitlePicture(QSize size);
+QImage ScorePicture(QSize size);             // the star beside the score
 
 } // namespace labyrinth
