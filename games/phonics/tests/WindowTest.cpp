@@ -13,6 +13,8 @@
 #include "platform/testing/GameWindowKit.h"
 #include "platform/testing/TestSupport.h"
 #include "shell/ctrl/eduCtrl.h"
+#include "shell/help/Help.h"
+#include "shell/topten/TopTen.h"
 #include "shell/phone/Phone.h"
 #include "shell/sound/EduMusic.h"
 #include <QApplication>
@@ -264,4 +266,40 @@ TEST_F(PhonicsWindow, AShuffledQuestionAsSeen) {
   // The life bar in olive.
   const QRect life = Area(window->linLife);
   EXPECT_TRUE(ColourAt(shot, life.center(), edu::RGBColor(LifeOlive)));
+}
+
+TEST_F(PhonicsWindow, TheLifeBarStandsStillBehindTheHelpAndTheTable) {
+  Level(0);
+  clock.advance(350 * 3);
+  const int top = game().lifeTop();
+  int shown = 0;
+  answers.on<edu::HelpWindow>([&](edu::HelpWindow *help) {
+    ++shown;
+    clock.advance(60000);
+    help->cmdOk->click();
+  });
+  QTest::mouseClick(window->imgCtrl().at(5), Qt::LeftButton);
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(game().lifeTop(), top);
+  EXPECT_EQ(game().questionNo(), 1);
+  // The records button shows the table, which this game never fills.
+  answers.on<edu::TopTenWindow>([&](edu::TopTenWindow *table) {
+    ++shown;
+    clock.advance(60000);
+    QTest::mouseClick(table->imgOk, Qt::LeftButton);
+  });
+  QTest::mouseClick(window->imgCtrl().at(6), Qt::LeftButton);
+  EXPECT_EQ(shown, 2);
+  EXPECT_EQ(game().lifeTop(), top);
+  clock.advance(350);
+  EXPECT_EQ(game().lifeTop(), top + game().lifeStep());
+  // The page installed beside the program, as the help window shows it.
+  QString text;
+  answers.on<edu::HelpWindow>([&](edu::HelpWindow *help) {
+    text = help->brwHelp->toPlainText();
+    help->cmdOk->click();
+  });
+  edu::eduHelp().ShowHelp(edu::test::SuiteDir() + "/phonics/help.htm", QString());
+  EXPECT_TRUE(text.contains("文字拼湊")) << text.toStdString();
+  EXPECT_TRUE(text.contains("時間條"));
 }
