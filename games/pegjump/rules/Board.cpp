@@ -94,8 +94,9 @@ QString ListLine(int n, const QString &name) { return QString::number(n) + QLati
 
 BoardFile::BoardFile(const QString &path) : path_(path) {}
 
-QString BoardFile::DefaultPath() {
-  return edu::ProgramDataFile(QStringLiteral("pegjump"), QStringLiteral("chess.DAT"));
+QString BoardFile::DefaultPath(const QString &programFolder) {
+  return edu::ProgramDataFile(QStringLiteral("pegjump"), QStringLiteral("chess.DAT"),
+                              programFolder.isEmpty() ? edu::AppPath() : programFolder);
 }
 
 static edu::RecordFile Records(const QString &path) {

@@ -91,9 +91,9 @@ class BoardFile {
 public:
   static constexpr int MaxRecords = 32767;
   explicit BoardFile(const QString &path);
-  // The file in the pegjump folder: beside the program where that folder can be written,
-  // else the user's own copy of it.
-  static QString DefaultPath();
+  // The file of the pegjump folder (where both programs live): beside the programs where
+  // that folder can be written, else the user's own copy of it.
+  static QString DefaultPath(const QString &programFolder = QString());
 
   const QString &path() const { return path_; }
   // Boards in the file: its length / 302, rounded to the nearest with halves to even.

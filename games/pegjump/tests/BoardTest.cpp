@@ -1,6 +1,7 @@
 // The board model and the board file: counting, reading, writing, the jump tests, a game.
 #include "games/pegjump/rules/Board.h"
 #include "games/pegjump/rules/PegGame.h"
+#include "platform/Paths.h"
 #include "platform/TextFile.h"
 #include "platform/testing/Fuzz.h"
 #include <QDir>
@@ -223,4 +224,22 @@ TEST(Jumps, CellPlacesRoundEachColumnOnTheOneBeforeAndEachRowOnTheFirst) {
   EXPECT_EQ(p[14].top, 2683);     // 2682.75, not 2073 + 609.375
   EXPECT_EQ(p[48].top, 1464 + 3656);   // 3656.25
   EXPECT_EQ(p[13].top, p[7].top);
+}
+
+TEST(BoardFile, AReadOnlyProgramFolderSavesIntoTheUsersOwnCopy) {
+  BoardDir installed;
+  installed.put(RecordBytes(EmptyCross(), {65}));
+  const QString folder = QFileInfo(installed.path).absolutePath();
+  EXPECT_EQ(QFileInfo(BoardFile::DefaultPath(folder)).absoluteFilePath(), QFileInfo(installed.path).absoluteFilePath());
+  edu::SetFolderWritableCheck([](const QString &) { return false; });
+  const QString copy = BoardFile::DefaultPath(folder);
+  edu::SetFolderWritableCheck({});
+  ASSERT_NE(QFileInfo(copy).absoluteFilePath(), QFileInfo(installed.path).absoluteFilePath());
+  EXPECT_TRUE(copy.startsWith(edu::UserDataFolder())) << copy.toStdString();
+  const BoardFile file(copy);
+  ASSERT_EQ(file.count(), 1);
+  EXPECT_EQ(file.load(1).name, QStringLiteral("A"));
+  ASSERT_EQ(file.write(2, 1, Board{EmptyCross(), QStringLiteral("B")}, {}), edu::RecordStatus::Ok);
+  EXPECT_EQ(file.count(), 2);
+  EXPECT_EQ(installed.size(), 302);
 }
