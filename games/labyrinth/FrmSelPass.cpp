@@ -13,7 +13,7 @@ namespace labyrinth {
 
 frmSelPass::frmSelPass(MazeGrid &grid, QWidget *owner) : QDialog(owner), grid_(grid) {
   setWindowTitle(QStringLiteral("選關"));
-  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   const edu::TwipsForm form(QSizeF(3600, 3900));
   filGame = new QListWidget(this);
   filGame->setGeometry(form.rect(120, 120, 3360, 3000));

@@ -20,7 +20,7 @@ constexpr double MapSide = 6015;   // twips
 
 frmShowMaze::frmShowMaze(const MazeGame &game, QWidget *owner) : QDialog(owner), game_(game) {
   setWindowTitle(QStringLiteral("顯示迷宮地圖"));
-  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   QPalette pal = palette();
   pal.setColor(QPalette::Window, QColor(192, 192, 192));
   setPalette(pal);

@@ -11,6 +11,7 @@
 #include "platform/Dialogs.h"
 #include "platform/GameTimer.h"
 #include "platform/Random.h"
+#include "platform/Settings.h"
 #include "platform/TestClock.h"
 #include "platform/testing/GameWindowKit.h"
 #include "platform/testing/TestSupport.h"
@@ -18,7 +19,10 @@
 #include "shell/phone/Phone.h"
 #include "shell/topten/TopTen.h"
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -252,4 +256,34 @@ TEST_F(MazeWindow, DrawViewTime) {
   const double ms = t.nsecsElapsed() / 1e6 / Rounds;
   std::cout << "DrawView at " << window->cellPixels() << " px cells: " << ms << " ms\n";
   EXPECT_LT(ms, 50.0);   // well above the aim of 5 ms, for slow checked builds
+}
+
+TEST_F(MazeWindow, ADamagedStageIsNotStarted) {
+  // A header of 200 x 200 in the chosen file, and a folder without the files of a level.
+  QTemporaryDir dir;
+  QByteArray big = labyrinth::test::MazeText(QStringList(11, QString(11, '.')));
+  big[0] = char(200);
+  big[1] = char(200);
+  QFile file(dir.filePath("Game101.Maz"));
+  file.open(QIODevice::WriteOnly);
+  file.write(big);
+  file.close();
+  edu::SaveSetting(QStringLiteral("_share"), QStringLiteral("maze"), QStringLiteral("path"), dir.path());
+  {
+    frmSelPass choice(window->game().grid(), window.get());
+    ASSERT_EQ(choice.filGame->count(), 1);
+    choice.filGame->setCurrentRow(0);
+    choice.cmdOK->click();
+    EXPECT_FALSE(edu::OptionsOk);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].text.contains("Game101.Maz"));
+    EXPECT_EQ(window->game().grid().width, 0);
+  }
+  window->GameStart(0);
+  EXPECT_EQ(messages.size(), 2u);
+  EXPECT_EQ(window->game().state(), MazeGame::Idle);
+  EXPECT_FALSE(window->timPreStart->Enabled());
+  clock.advance(3000);
+  EXPECT_EQ(window->game().state(), MazeGame::Idle);
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"Game101.Maz"});
 }
