@@ -12,6 +12,7 @@
 #include "platform/testing/GameWindowKit.h"
 #include "platform/testing/TestSupport.h"
 #include "shell/ctrl/eduCtrl.h"
+#include "shell/help/Help.h"
 #include "shell/phone/Phone.h"
 #include "shell/sound/EduMusic.h"
 #include <QDir>
@@ -293,6 +294,13 @@ TEST_F(DesignWindow, SearchVerdictsAndTheSolutionSaved) {
   EXPECT_EQ(BoardFile(path).load(1).name, QStringLiteral("兩顆"));
   // Corners take no click.
   EXPECT_TRUE(window->board.imgChess[0]->isHidden());
+  // The help text beside the program, under its own title.
+  answers.on<edu::HelpWindow>([](edu::HelpWindow *h) {
+    EXPECT_EQ(h->windowTitle(), QStringLiteral("使用說明"));
+    h->cmdOk->click();
+  });
+  window->cmdHelp->click();
+  EXPECT_EQ(answers.answered(), 1);
 }
 
 TEST_F(DesignWindow, NewBoardsSavesAndRecordNumbers) {
