@@ -295,12 +295,11 @@ void frmCorridor::showScreen() {
     printScreen({QStringLiteral("挑戰成功")}, {{120, 300}}, {LightBlue}, {26});
     break;
   default:
-    box.setScalePixels();
+    box.setScale(0, 0, ViewCells, ViewCells);
     box.Cls();
     // The title picture until the first game starts.
     if (game_.state() == MazeGame::Idle && !title_.isNull() && game_.grid().width == 0)
-      box.PaintPicture(title_, 1, 1, title_.width(), title_.height());
-    box.setScale(0, 0, ViewCells, ViewCells);
+      box.PaintPicture(title_, 0, 0, ViewCells, ViewCells);
     break;
   }
 }

@@ -86,6 +86,12 @@ protected:
 } // namespace
 
 TEST_F(MazeWindow, ThreeStagesWalkedWithTheArrowKeysWinTheGame) {
+  // Before the first game the view shows the title picture whole: the figure's red shirt in
+  // its upper left quarter.
+  const QImage title = view();
+  const QRect shirt(title.width() * 15 / 100, title.height() * 25 / 100, title.width() * 15 / 100,
+                    title.height() * 12 / 100);
+  EXPECT_GT(edu::test::CountPixels(title, shirt, IsShirtRed), 20);
   window->GameStart(1);
   EXPECT_EQ(window->lblPass->text(), "1");
   // Keys pressed while the stage starts move nothing.
