@@ -144,4 +144,9 @@ void ImageControl::mouseDoubleClickEvent(QMouseEvent *e) {
   emit dblClicked(index);
 }
 
+QString LabelStyle(const QColor &fore, const QColor &back, const QString &extra) {
+  const auto css = [](const QColor &c) { return c.alpha() == 0 ? QStringLiteral("transparent") : c.name(); };
+  return QStringLiteral("QLabel { color: %1; background: %2; %3 }").arg(css(fore), css(back), extra);
+}
+
 } // namespace edu

@@ -82,4 +82,9 @@ private:
   bool pressed_ = false;
 };
 
+// A label's style sheet: its text colour, its background (a colour without alpha is
+// transparent) and any further declarations, such as "border: 1px solid black;".
+QString LabelStyle(const QColor &fore, const QColor &back = Qt::transparent,
+                   const QString &extra = QString());
+
 } // namespace edu

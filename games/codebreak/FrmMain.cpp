@@ -44,10 +44,6 @@ const QColor Pink = edu::RGBColor(0xFF80FF);
 const QColor Cyan = edu::RGBColor(0xFFFF00);
 const QColor ButtonFace(212, 208, 200);
 
-QString LabelCss(const QColor &fore, const QColor &back) {
-  return QStringLiteral("QLabel { color: %1; background: %2; }").arg(fore.name(), back.name());
-}
-
 } // namespace
 
 frmMain::frmMain(QWidget *parent) : QWidget(parent) {
@@ -69,20 +65,20 @@ void frmMain::setRandom(edu::Random *random) { random_ = random; }
 
 void frmMain::createControls() {
   lbltitle = new QLabel(QStringLiteral("猜謎遊戲"), this);
-  lbltitle->setStyleSheet(LabelCss(Qt::white, Qt::black));
+  lbltitle->setStyleSheet(edu::LabelStyle(Qt::white, Qt::black));
   // Drawn from the label's top, as the title's design has it: centred, the line of the large
   // face is taller than the label and its strokes lose their tops.
   lbltitle->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
   Label1 = new QLabel(QStringLiteral("您的猜測"), this);
   Label1->setAlignment(Qt::AlignCenter);
-  Label1->setStyleSheet(LabelCss(Qt::black, Pink));
+  Label1->setStyleSheet(edu::LabelStyle(Qt::black, Pink));
   Label2 = new QLabel(QStringLiteral("答對"), this);
   Label2->setAlignment(Qt::AlignCenter);
-  Label2->setStyleSheet(LabelCss(Qt::black, Cyan));
+  Label2->setStyleSheet(edu::LabelStyle(Qt::black, Cyan));
   Label3 = new QLabel(QStringLiteral("存在"), this);
   Label3->setAlignment(Qt::AlignCenter);
-  Label3->setStyleSheet(LabelCss(Qt::black, Cyan));
+  Label3->setStyleSheet(edu::LabelStyle(Qt::black, Cyan));
 
   // The cells: member 0 is the layout's, 1..59 are its copies made at load (hidden).
   for (int i = 0; i < int(picBoard.size()); ++i) {
@@ -97,7 +93,7 @@ void frmMain::createControls() {
     for (auto *labels : {&lblA, &lblB}) {
       auto *l = new QLabel(this);
       l->setAlignment(Qt::AlignCenter);
-      l->setStyleSheet(LabelCss(Qt::black, Cyan));
+      l->setStyleSheet(edu::LabelStyle(Qt::black, Cyan));
       if (i > 0) l->hide();
       (*labels)[size_t(i)] = l;
     }
@@ -128,7 +124,7 @@ void frmMain::createControls() {
 
   lblMsg = new QLabel(QStringLiteral("請按確定開始遊戲"), this);
   lblMsg->setAlignment(Qt::AlignCenter);
-  lblMsg->setStyleSheet(LabelCss(Qt::black, ButtonFace));
+  lblMsg->setStyleSheet(edu::LabelStyle(Qt::black, ButtonFace));
   lblMsg->installEventFilter(this);
 
   picRule = new edu::PictureBox(this);

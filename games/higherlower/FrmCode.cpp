@@ -38,10 +38,7 @@ constexpr double BarLeft = 7320, BarTop = 120, BarWidth = 2172, BarHeight = 6804
 const QColor BigColour(0xC0, 0x40, 0x00), SmallColour(0x00, 0x70, 0x00), ResultColour(0x00, 0x50, 0xB0);
 const QColor Yellow(0xFF, 0xFF, 0x00);
 
-QString LabelCss(const QColor &fore, const QColor &back, bool border = false) {
-  return QStringLiteral("QLabel { color: %1; background: %2; %3 }")
-      .arg(fore.name(), back.name(), border ? QStringLiteral("border: 1px solid #404040;") : QString());
-}
+const QString CellBorder = QStringLiteral("border: 1px solid #404040;");
 
 QString DigitsCaption(int digits) {
   static const char16_t *const names[3] = {u"一", u"二", u"三"};
@@ -68,7 +65,7 @@ void frmCode::createControls() {
   layout_ = edu::DesignLayout(this, QSizeF(DesignWidthTwips, DesignHeightTwips));
 
   lblLevel = new QLabel(DigitsCaption(gDigits), this);
-  lblLevel->setStyleSheet(LabelCss(Yellow, Qt::black));
+  lblLevel->setStyleSheet(edu::LabelStyle(Yellow, Qt::black));
   layout_.place(lblLevel, {BigLeft, 180, 2316, 540}, F{QStringLiteral("標楷體"), 20, true});
 
   const std::array<QString, 2> heads = {QStringLiteral("大數"), QStringLiteral("小數")};
@@ -76,13 +73,13 @@ void frmCode::createControls() {
   for (int i = 0; i < 2; ++i) {
     Label1[size_t(i)] = new QLabel(heads[size_t(i)], this);
     Label1[size_t(i)]->setAlignment(Qt::AlignCenter);
-    Label1[size_t(i)]->setStyleSheet(LabelCss(Qt::white, headColours[size_t(i)]));
+    Label1[size_t(i)]->setStyleSheet(edu::LabelStyle(Qt::white, headColours[size_t(i)]));
     layout_.place(Label1[size_t(i)], {i == 0 ? BigLeft : SmallLeft, HeadTop, CellWidth, HeadHeight},
                   F{QStringLiteral("新細明體"), 16, true});
   }
   Label2 = new QLabel(QStringLiteral("結果"), this);
   Label2->setAlignment(Qt::AlignCenter);
-  Label2->setStyleSheet(LabelCss(Qt::white, ResultColour));
+  Label2->setStyleSheet(edu::LabelStyle(Qt::white, ResultColour));
   layout_.place(Label2, {ResultLeft, HeadTop, ResultWidth, HeadHeight}, F{QStringLiteral("新細明體"), 16, true});
 
   // The guess cells: 0 and 1 are the layout's, 2..19 made at load (hidden until a question
@@ -90,7 +87,7 @@ void frmCode::createControls() {
   for (int k = 0; k < GuessGame::CellCount; ++k) {
     auto *cell = new DropLabel(this);
     cell->setAlignment(Qt::AlignCenter);
-    cell->setStyleSheet(LabelCss(k % 2 == 0 ? BigColour : SmallColour, Qt::white, true));
+    cell->setStyleSheet(edu::LabelStyle(k % 2 == 0 ? BigColour : SmallColour, Qt::white, CellBorder));
     connect(cell, &DropLabel::dragDrop, this, [this, k](QWidget *source, double, double) { dropOnCell(k, source); });
     cell->setVisible(k < 2);
     picBoard[size_t(k)] = cell;
@@ -98,7 +95,7 @@ void frmCode::createControls() {
   for (int r = 0; r < GuessGame::ResultCount; ++r) {
     auto *result = new QLabel(this);
     result->setAlignment(Qt::AlignCenter);
-    result->setStyleSheet(LabelCss(Qt::black, QColor(0xFF, 0xFF, 0xC0), true));
+    result->setStyleSheet(edu::LabelStyle(Qt::black, QColor(0xFF, 0xFF, 0xC0), CellBorder));
     result->setVisible(r == 0);
     lblNum[size_t(r)] = result;
   }
@@ -122,7 +119,7 @@ void frmCode::createControls() {
   }
 
   lblMsg = new QLabel(QStringLiteral("請按開始鈕進行"), this);
-  lblMsg->setStyleSheet(LabelCss(Yellow, Qt::black));
+  lblMsg->setStyleSheet(edu::LabelStyle(Yellow, Qt::black));
   layout_.place(lblMsg, {BigLeft, 6660, 6912, 480}, F{QStringLiteral("新細明體"), 16, true});
 
   imgPass = new edu::ImageControl(this);
@@ -130,18 +127,18 @@ void frmCode::createControls() {
   layout_.place(imgPass, {IconLeft, BoardTop, IconSide, IconSide});
   lblPass = new QLabel(this);
   lblPass->setAlignment(Qt::AlignCenter);
-  lblPass->setStyleSheet(LabelCss(Qt::white, Qt::black));
+  lblPass->setStyleSheet(edu::LabelStyle(Qt::white, Qt::black));
   layout_.place(lblPass, {SideLeft, BoardTop + IconSide + 60, SideWidth, 540}, F{QStringLiteral("Arial"), 20, true});
   imgScore = new edu::ImageControl(this);
   imgScore->setToolTip(QStringLiteral("分數"));
   layout_.place(imgScore, {IconLeft, 2880, IconSide, IconSide});
   lblScore = new QLabel(QStringLiteral("0"), this);
   lblScore->setAlignment(Qt::AlignCenter);
-  lblScore->setStyleSheet(LabelCss(Qt::white, Qt::black));
+  lblScore->setStyleSheet(edu::LabelStyle(Qt::white, Qt::black));
   layout_.place(lblScore, {SideLeft, 2880 + IconSide + 60, SideWidth, 540}, F{QStringLiteral("Arial"), 20, true});
   lblTime = new QLabel(QStringLiteral("0:0"), this);
   lblTime->setAlignment(Qt::AlignCenter);
-  lblTime->setStyleSheet(LabelCss(Qt::red, Qt::black));
+  lblTime->setStyleSheet(edu::LabelStyle(Qt::red, Qt::black));
   layout_.place(lblTime, {SideLeft, 4500, SideWidth, 540}, F{QStringLiteral("Arial"), 20, true});
 
   imgRule = new edu::ImageControl(this);

@@ -37,10 +37,6 @@ constexpr double ViewLeft = 24, ViewTop = 24, ViewSide = 6135;
 constexpr double SideLeft = 6300;
 constexpr double KeysTop = 6300, KeyStep = 1500, IconSide = 480;
 
-QString LabelCss(const QColor &fore) {
-  return QStringLiteral("QLabel { color: %1; background: transparent; }").arg(fore.name());
-}
-
 } // namespace
 
 frmCorridor::frmCorridor(QWidget *parent, edu::Random *random)
@@ -63,7 +59,7 @@ void frmCorridor::createControls() {
   picMain->setFocusPolicy(Qt::StrongFocus);
 
   lblTitle = new QLabel(QStringLiteral("迷宮遊戲"), this);
-  lblTitle->setStyleSheet(LabelCss(QColor(255, 255, 0)));
+  lblTitle->setStyleSheet(edu::LabelStyle(QColor(255, 255, 0)));
   lblTitle->setAlignment(Qt::AlignCenter);
 
   imgScore = new edu::ImageControl(this);
@@ -76,12 +72,12 @@ void frmCorridor::createControls() {
   connect(imgPass, &edu::ImageControl::dblClicked, this, [this](int) { PasswordBox(); });
   lblPass = new QLabel(QStringLiteral("1"), this);
   lblTime = new QLabel(QStringLiteral("0:0"), this);
-  for (QLabel *l : {lblScore, lblPass, lblTime}) l->setStyleSheet(LabelCss(Qt::white));
+  for (QLabel *l : {lblScore, lblPass, lblTime}) l->setStyleSheet(edu::LabelStyle(Qt::white));
   for (int c = 0; c < 4; ++c) {
     imgKey[size_t(c)] = new edu::ImageControl(this);
     imgKey[size_t(c)]->setStretch(true);
     lblPrompt[size_t(c)] = new QLabel(QStringLiteral("0"), this);
-    lblPrompt[size_t(c)]->setStyleSheet(LabelCss(Qt::white));
+    lblPrompt[size_t(c)]->setStyleSheet(edu::LabelStyle(Qt::white));
   }
 
   timPreStart = new edu::GameTimer(110, false, this);

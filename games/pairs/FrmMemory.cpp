@@ -108,12 +108,9 @@ frmMemory::frmMemory(QWidget *parent) : QWidget(parent) {
     imgShape[std::size_t(i)] = shape;
   }
 
-  picCtrl_ = new edu::PictureBox(this);
-  picCtrl_->BackColor = Qt::black;
-  picCtrl_->setTwipsPerDesignPixel(edu::BarTwipsPerPixel);
-  picCtrl_->setScalePixels();
-  picCtrl_->Cls();
-  imgCtrl_ = new edu::ImageArray(picCtrl_);
+  const edu::BarPanel bar = edu::MakeBarPanel(this);
+  picCtrl_ = bar.panel;
+  imgCtrl_ = bar.buttons;
   // This bar's buttons show their pictures at their own size.
   if (edu::ImageControl *first = imgCtrl_->at(0)) first->setStretch(false);
   layout_.place(picCtrl_, {BarLeft, BarTop, BarWidth, BarHeight});

@@ -44,10 +44,6 @@ const QColor Back(255, 192, 128);
 const QColor FrameLine(192, 64, 0);
 const QColor BoardBack(255, 232, 200);
 
-QString LabelCss(const QString &fore, const QString &back, const QString &extra = QString()) {
-  return QStringLiteral("QLabel { color: %1; background: %2; %3 }").arg(fore, back, extra);
-}
-
 // The hourglass while a take is shown.
 class Hourglass {
 public:
@@ -79,13 +75,13 @@ edu::Random &FrmStone::random() { return random_ ? *random_ : edu::ProgramRandom
 void FrmStone::createControls() {
   lblTitle = new QLabel(QStringLiteral("撿   石   頭"), this);
   lblTitle->setAlignment(Qt::AlignCenter);
-  lblTitle->setStyleSheet(LabelCss(QStringLiteral("white"), QStringLiteral("rgb(0, 0, 255)")));
+  lblTitle->setStyleSheet(edu::LabelStyle(Qt::white, QColor(0, 0, 255)));
 
   lblPrompt = new QLabel(this);
   lblPrompt->setWordWrap(true);
   lblPrompt->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   lblPrompt->setMargin(4);
-  lblPrompt->setStyleSheet(LabelCss(QStringLiteral("black"), QStringLiteral("rgb(255, 255, 192)")));
+  lblPrompt->setStyleSheet(edu::LabelStyle(Qt::black, QColor(255, 255, 192)));
   lblPrompt->setCursor(Qt::PointingHandCursor);
   lblPrompt->installEventFilter(this);
 
@@ -121,17 +117,17 @@ void FrmStone::createControls() {
   lblmsg[1] = new QLabel(QStringLiteral("顆石頭"), this);
   for (QLabel *l : lblmsg) {
     l->setAlignment(Qt::AlignCenter);
-    l->setStyleSheet(LabelCss(QStringLiteral("black"), QStringLiteral("transparent")));
+    l->setStyleSheet(edu::LabelStyle(Qt::black));
   }
   lblNum = new QLabel(this);
   lblNum->setAlignment(Qt::AlignCenter);
-  lblNum->setStyleSheet(LabelCss(QStringLiteral("rgb(0, 0, 160)"), QStringLiteral("white"), boxCss));
+  lblNum->setStyleSheet(edu::LabelStyle(QColor(0, 0, 160), Qt::white, boxCss));
   lblNum->installEventFilter(this);
   const QString rounded = QStringLiteral("border: 3px solid rgb(0, 0, 160); border-radius: 14px;");
   lblOK = new QLabel(QStringLiteral("確定"), this);
-  lblOK->setStyleSheet(LabelCss(QStringLiteral("black"), QStringLiteral("rgb(128, 255, 128)"), rounded));
+  lblOK->setStyleSheet(edu::LabelStyle(Qt::black, QColor(128, 255, 128), rounded));
   lblCancel = new QLabel(QStringLiteral("取消"), this);
-  lblCancel->setStyleSheet(LabelCss(QStringLiteral("black"), QStringLiteral("rgb(255, 255, 128)"), rounded));
+  lblCancel->setStyleSheet(edu::LabelStyle(Qt::black, QColor(255, 255, 128), rounded));
   for (QLabel *l : {lblOK, lblCancel}) {
     l->setAlignment(Qt::AlignCenter);
     l->setCursor(Qt::PointingHandCursor);

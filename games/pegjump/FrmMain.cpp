@@ -22,9 +22,7 @@ namespace pegjump {
 
 namespace {
 
-QString LabelCss(const QColor &fore, const QColor &back) {
-  return QStringLiteral("QLabel { color: %1; background: %2; border: 1px solid black; }").arg(fore.name(), back.name());
-}
+const QString LabelBorder = QStringLiteral("border: 1px solid black;");
 
 } // namespace
 
@@ -38,7 +36,7 @@ frmMain::frmMain(QWidget *parent) : QWidget(parent) {
   layout_ = edu::DesignLayout(this, QSizeF(DesignWidthTwips, DesignHeightTwips));
   lblTitle = new QLabel(QStringLiteral("跳  珠  戲"), this);
   lblTitle->setAlignment(Qt::AlignCenter);
-  lblTitle->setStyleSheet(LabelCss(Qt::white, Qt::blue));
+  lblTitle->setStyleSheet(edu::LabelStyle(Qt::white, Qt::blue, LabelBorder));
   layout_.place(lblTitle, {1020, 240, 4455, 615}, F{QStringLiteral("標楷體"), 27.6});
 
   board.create(this, layout_, {780, 1110}, {1200, 1464});
@@ -52,7 +50,7 @@ frmMain::frmMain(QWidget *parent) : QWidget(parent) {
 
   lblmsg = new QLabel(QStringLiteral("請移動棋子"), this);
   lblmsg->setAlignment(Qt::AlignCenter);
-  lblmsg->setStyleSheet(LabelCss(Qt::yellow, Qt::red));
+  lblmsg->setStyleSheet(edu::LabelStyle(Qt::yellow, Qt::red, LabelBorder));
   layout_.place(lblmsg, {1020, 6480, 4584, 552}, F{QStringLiteral("新細明體"), 24});
 
   lbls = new QLabel(QStringLiteral("局名"), this);

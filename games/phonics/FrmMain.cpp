@@ -30,10 +30,6 @@ constexpr double LifeX = 5928;
 constexpr double LifeWidthPx = 10;
 constexpr double Slot0Left = 360, Slot0Top = 1020;
 
-QString LabelCss(const QColor &fore, const QString &back = QStringLiteral("transparent")) {
-  return QStringLiteral("QLabel { color: %1; background: %2; }").arg(fore.name(), back);
-}
-
 } // namespace
 
 frmMain::frmMain(QWidget *parent) : QWidget(parent) {
@@ -57,7 +53,7 @@ void frmMain::createControls() {
 
   lblName = new QLabel(QStringLiteral("文字拼湊"), this);
   lblName->setAlignment(Qt::AlignCenter);
-  lblName->setStyleSheet(LabelCss(edu::RGBColor(0x800080)));
+  lblName->setStyleSheet(edu::LabelStyle(edu::RGBColor(0x800080)));
 
   shpMain = new QFrame(this);
   shpMain->setStyleSheet(QStringLiteral("QFrame { border: 2px solid #0000ff; background: transparent; }"));
@@ -85,17 +81,17 @@ void frmMain::createControls() {
   imgCtrl_ = bar.buttons;
 
   lblMsg = new QLabel(this);
-  lblMsg->setStyleSheet(LabelCss(Qt::blue));
+  lblMsg->setStyleSheet(edu::LabelStyle(Qt::blue));
   lblText = new QLabel(this);
   lblText->setAlignment(Qt::AlignCenter);
-  lblText->setStyleSheet(LabelCss(Qt::black, QStringLiteral("#ffffff")));
+  lblText->setStyleSheet(edu::LabelStyle(Qt::black, Qt::white));
   lblText->installEventFilter(this);
 
   imgPass = new edu::ImageControl(this);
   imgPass->setStretch(true);
   imgPass->setToolTip(QStringLiteral("關數"));
   lblQNo = new QLabel(this);
-  lblQNo->setStyleSheet(LabelCss(Qt::red));
+  lblQNo->setStyleSheet(edu::LabelStyle(Qt::red));
 
   tmrLife = new edu::GameTimer(350, false, this);
   connect(tmrLife, &edu::GameTimer::Timer, this, &frmMain::lifeTick);

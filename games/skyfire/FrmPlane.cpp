@@ -36,10 +36,6 @@ constexpr double EnergyLeft = 6912, EnergyTop = 6660, EnergyHeight = 300, Energy
 // strip below them.
 constexpr double BarLeft = SideLeft, BarTop = 120, BarWidth = SideWidth, BarHeight = 4560;
 
-QString LabelCss(const QString &fore, const QString &back) {
-  return QStringLiteral("QLabel { color: %1; background: %2; }").arg(fore, back);
-}
-
 } // namespace
 
 // ---- The play area.
@@ -193,20 +189,20 @@ void frmPlane::createControls() {
 
   lblTitle = new QLabel(QStringLiteral("銀河突擊"), this);
   lblTitle->setAlignment(Qt::AlignCenter);
-  lblTitle->setStyleSheet(LabelCss(QStringLiteral("#ffffff"), QStringLiteral("#d00000")));
+  lblTitle->setStyleSheet(edu::LabelStyle(Qt::white, QColor(0xd0, 0, 0)));
   layout_.place(lblTitle, {SideLeft, 4800, SideWidth, 660}, F{QStringLiteral("標楷體"), 26, true});
 
   imgScore = new edu::ImageControl(this);
   imgScore->setToolTip(QStringLiteral("分數"));
   layout_.place(imgScore, {6780, 5580, 480, 480});
   lblScore = new QLabel(QStringLiteral("0"), this);
-  lblScore->setStyleSheet(LabelCss(QStringLiteral("#ffff00"), QStringLiteral("transparent")));
+  lblScore->setStyleSheet(edu::LabelStyle(Qt::yellow));
   layout_.place(lblScore, {7380, 5580, 2100, 480}, F{QStringLiteral("Arial"), 18, true});
   imgPass = new edu::ImageControl(this);
   imgPass->setToolTip(QStringLiteral("關數"));
   layout_.place(imgPass, {6780, 6120, 480, 480});
   lblPass = new QLabel(this);
-  lblPass->setStyleSheet(LabelCss(QStringLiteral("#ffff00"), QStringLiteral("transparent")));
+  lblPass->setStyleSheet(edu::LabelStyle(Qt::yellow));
   layout_.place(lblPass, {7380, 6120, 2100, 480}, F{QStringLiteral("Arial"), 18, true});
 
   // The energy bar: its width follows the energy (DispEnergy), so the window places it.
@@ -218,12 +214,9 @@ void frmPlane::createControls() {
   TimGame = new edu::GameTimer(0, false, this);
   connect(TimGame, &edu::GameTimer::Timer, this, &frmPlane::gameTick);
 
-  picCtrl_ = new edu::PictureBox(this);
-  picCtrl_->BackColor = Qt::black;
-  picCtrl_->setTwipsPerDesignPixel(edu::BarTwipsPerPixel);
-  picCtrl_->setScalePixels();
-  picCtrl_->Cls();
-  imgCtrl_ = new edu::ImageArray(picCtrl_);
+  const edu::BarPanel bar = edu::MakeBarPanel(this);
+  picCtrl_ = bar.panel;
+  imgCtrl_ = bar.buttons;
   layout_.place(picCtrl_, {BarLeft, BarTop, BarWidth, BarHeight});
 
   // The window sees the keys before its controls.

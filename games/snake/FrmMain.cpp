@@ -32,10 +32,7 @@ const QColor Brown = edu::RGBColor(0x004080);
 const QColor LightYellow = edu::RGBColor(0xC0FFFF);
 const QColor LightCyan = edu::RGBColor(0xFFFFC0);
 
-QString LabelCss(const QColor &fore, const QColor &back, bool border = false) {
-  return QStringLiteral("QLabel { color: %1; background: %2; %3 }")
-      .arg(fore.name(), back.name(), border ? QStringLiteral("border: 1px solid black;") : QString());
-}
+const QString MessageBorder = QStringLiteral("border: 1px solid black;");
 
 } // namespace
 
@@ -84,13 +81,13 @@ void frmMain::createControls() {
 
   lblTitle = new QLabel(QStringLiteral("吞  數  龍"), this);
   lblTitle->setAlignment(Qt::AlignCenter);
-  lblTitle->setStyleSheet(LabelCss(Qt::white, Qt::red));
+  lblTitle->setStyleSheet(edu::LabelStyle(Qt::white, Qt::red));
 
   lblScore = new QLabel(QStringLiteral("分數"), this);
-  lblScore->setStyleSheet(LabelCss(Qt::black, LightYellow));
+  lblScore->setStyleSheet(edu::LabelStyle(Qt::black, LightYellow));
   lblScore->installEventFilter(this);
   lblSnake = new QLabel(QStringLiteral("      : "), this);
-  lblSnake->setStyleSheet(LabelCss(Qt::black, LightYellow));
+  lblSnake->setStyleSheet(edu::LabelStyle(Qt::black, LightYellow));
   lblSnake->installEventFilter(this);
   imgLives = new edu::ImageControl(this);
   imgLives->setStretch(true);
@@ -109,10 +106,10 @@ void frmMain::createControls() {
   imgCtrl_ = bar.buttons;
 
   lblMsg = new QLabel(QStringLiteral("可以開始遊戲了"), this);
-  lblMsg->setStyleSheet(LabelCss(Qt::black, LightYellow, true));
+  lblMsg->setStyleSheet(edu::LabelStyle(Qt::black, LightYellow, MessageBorder));
   lblPrompt = new QLabel(this);
   lblPrompt->setAlignment(Qt::AlignCenter);
-  lblPrompt->setStyleSheet(LabelCss(Qt::black, LightCyan));
+  lblPrompt->setStyleSheet(edu::LabelStyle(Qt::black, LightCyan));
 
   tim1 = new edu::GameTimer(500, false, this);
   connect(tim1, &edu::GameTimer::Timer, this, &frmMain::moveStep);
