@@ -36,10 +36,6 @@ PlayLogResult PathAt(const QDateTime &now, const QString &program) {
 }
 } // namespace
 
-PlayLogResult PlayLogPath(const Clock &clock, const QString &program) {
-  return PathAt(clock.Now(), program);
-}
-
 QString PlayLogAnswersLine(const Clock &clock) {
   return RegAnswersLine(PlayerAnswers(clock.Now().date()));
 }

@@ -22,11 +22,6 @@ struct PlayLogResult {
 // The running program's file name without extension (the program's log folder).
 QString ProgramFileName();
 
-// Makes AutoSave and AutoSave/<program> when they are missing and gives the path of the log
-// file named by the clock's present moment (month, day, hour, minute, second, two digits each).
-// program empty: ProgramFileName(). On failure ok is false and error tells why.
-PlayLogResult PlayLogPath(const Clock &clock = ProgramClock(), const QString &program = QString());
-
 // Line 1: the answers of today's player (PlayerAnswers: those confirmed in this run's
 // questionnaire, else the stored ones), "-1,-1,-1,-1" when none were given.
 QString PlayLogAnswersLine(const Clock &clock = ProgramClock());
@@ -37,8 +32,10 @@ QString PlayLogResultLine(int16_t result);
 // second replaces the earlier one.
 PlayLogResult SavePlayLog(const QString &text, const QStringList &list, int16_t result,
                           const Clock &clock = ProgramClock(), const QString &program = QString());
-// Writes a play log of the given lines (a game's own variant) under the name of the clock's
-// present moment; a failure is told to the player once in the run.
+// Writes a play log of the given lines (a game's own variant) into AutoSave/<program> (both
+// folders made when missing; program empty: ProgramFileName()), named by the clock's present
+// moment (month, day, hour, minute, second, two digits each); a failure is told to the player
+// once in the run.
 PlayLogResult WritePlayLog(const QStringList &lines, const Clock &clock = ProgramClock(),
                            const QString &program = QString());
 // The entries of a game window's (hidden) list box of moves, in list order, for SavePlayLog.
