@@ -1,48 +1,94 @@
 #include "games/tankfire/FieldBuffer.h"
 #include "resources/tankfire/TankPictures.h"
 #include <QPainter>
+#include <cmath>
 
 namespace tankfire {
 
 namespace {
 
-MaskedSprite SpriteOf(const DrawStep &d) {
+MaskedSprite SpriteOf(const DrawStep &d, double scale) {
   switch (d.sprite) {
-  case Sprite::EnemyTank: return EnemyTankSprite(d.frame);
-  case Sprite::MyTank: return MyTankSprite();
-  case Sprite::Shell: return ShellSprite();
-  case Sprite::EnemyBlast: return EnemyBlastSprite(d.frame);
-  case Sprite::MyBlast: return MyBlastSprite(d.frame);
-  case Sprite::SmallFlash: return SmallFlashSprite();
-  case Sprite::LargeFlash: return LargeFlashSprite();
+  case Sprite::EnemyTank: return EnemyTankSprite(d.frame, scale);
+  case Sprite::MyTank: return MyTankSprite(scale);
+  case Sprite::Shell: return ShellSprite(scale);
+  case Sprite::EnemyBlast: return EnemyBlastSprite(d.frame, scale);
+  case Sprite::MyBlast: return MyBlastSprite(d.frame, scale);
+  case Sprite::SmallFlash: return SmallFlashSprite(scale);
+  case Sprite::LargeFlash: return LargeFlashSprite(scale);
   }
-  return MyTankSprite();
+  return MyTankSprite(scale);
 }
 
 } // namespace
 
-FieldBuffer::FieldBuffer() : field_(FieldPicture()), buffer_(field_.copy()), shown_(field_.copy()) {
-  numberFont_.setPixelSize(16);
+FieldBuffer::FieldBuffer(QSize deviceSize) {
+  numberFont_.setPixelSize(20);
   numberFont_.setBold(true);
+  resize(deviceSize);
 }
 
-void FieldBuffer::showField() { shown_ = field_.copy(); }
+void FieldBuffer::resize(QSize deviceSize) {
+  deviceSize = deviceSize.expandedTo(QSize(1, 1));
+  scale_ = deviceSize.width() / double(FieldPlan::Width);
+  field_ = FieldPicture(deviceSize);
+  buffer_ = field_.copy();
+  shown_ = field_.copy();
+}
+
+QPoint FieldBuffer::toDevice(QPoint p) const {
+  return {int(std::lround(p.x() * scale_)), int(std::lround(p.y() * scale_))};
+}
+
+QRect FieldBuffer::toDevice(const QRect &r) const {
+  const QPoint a = toDevice(r.topLeft()), b = toDevice(QPoint(r.left() + r.width(), r.top() + r.height()));
+  return QRect(a, b - QPoint(1, 1)).intersected(field_.rect());
+}
+
+void FieldBuffer::showField() {
+  QPainter p(&target());
+  p.setCompositionMode(QPainter::CompositionMode_Source);
+  p.drawImage(0, 0, field_);
+}
 
 void FieldBuffer::apply(const std::vector<DrawStep> &steps) {
   QPainter buffer(&buffer_);
-  QPainter shown(&shown_);
+  QPainter shown(&target());
+  shown.setCompositionMode(QPainter::CompositionMode_Source);
   buffer.setPen(QColor(255, 255, 0));   // yellow numbers
-  buffer.setFont(numberFont_);
+  QFont font = numberFont_;
+  font.setPixelSize(std::max(1, int(std::lround(numberFont_.pixelSize() * scale_))));
+  buffer.setFont(font);
   for (const auto &d : steps) {
     switch (d.kind) {
-    case DrawStep::Kind::Restore: buffer.drawImage(d.rect.topLeft(), field_, d.rect); break;
-    case DrawStep::Kind::Draw: DrawMasked(buffer, SpriteOf(d), d.at.x(), d.at.y(), d.mirrored); break;
-    case DrawStep::Kind::Number:
-      buffer.drawText(QRect(d.at, QSize(64, 64 - d.at.y() % FieldPlan::LaneHeight)),
-                      Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, d.text);
+    case DrawStep::Kind::Restore: {
+      const QRect r = toDevice(d.rect);
+      buffer.drawImage(r.topLeft(), field_, r);
       break;
-    case DrawStep::Kind::Show: shown.drawImage(d.rect.topLeft(), buffer_, d.rect); break;
-    case DrawStep::Kind::ShowPicture: shown.drawImage(d.rect.topLeft(), field_, d.rect); break;
+    }
+    case DrawStep::Kind::Draw: {
+      const QPoint at = toDevice(d.at);
+      DrawMasked(buffer, SpriteOf(d, scale_), at.x(), at.y(), d.mirrored);
+      break;
+    }
+    case DrawStep::Kind::Number: {
+      // Printed from the top of the text at its place, as far as the lane's bottom at most.
+      const QPoint at = toDevice(d.at);
+      const int laneBottom = (d.at.y() / FieldPlan::LaneHeight + 1) * FieldPlan::LaneHeight;
+      const QPoint end = toDevice(QPoint(d.at.x() + FieldPlan::SpriteSide, laneBottom));
+      buffer.drawText(QRect(at, end), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, d.text);
+      break;
+    }
+    case DrawStep::Kind::Show: {
+      const QRect r = toDevice(d.rect);
+      shown.drawImage(r.topLeft(), buffer_, r);
+      break;
+    }
+    case DrawStep::Kind::ShowPicture: {
+      const QRect r = toDevice(d.rect);
+      shown.drawImage(r.topLeft(), field_, r);
+      break;
+    }
     }
   }
 }

@@ -2,6 +2,7 @@
 #include "platform/Pictures.h"
 #include <QHash>
 #include <algorithm>
+#include <cmath>
 
 namespace tankfire {
 
@@ -31,31 +32,38 @@ MaskedSprite Pair(const QString &name, QSize size) {
   return s;
 }
 
-// Each pair is made once, on its first use.
-const MaskedSprite &Cached(const QString &name, QSize size) {
+// Each pair is made once for each size, on its first use; a resized window asks for new sizes,
+// so the oldest are let go beyond a few sizes of the whole set.
+const MaskedSprite &Cached(const QString &name, QSize size, double scale) {
   static QHash<QString, MaskedSprite> cache;
-  auto it = cache.find(name);
-  if (it == cache.end()) it = cache.insert(name, Pair(name, size));
+  const QSize scaled(std::max(1, int(std::lround(size.width() * scale))),
+                     std::max(1, int(std::lround(size.height() * scale))));
+  const QString key = QStringLiteral("%1@%2x%3").arg(name).arg(scaled.width()).arg(scaled.height());
+  auto it = cache.find(key);
+  if (it == cache.end()) {
+    if (cache.size() > 200) cache.clear();
+    it = cache.insert(key, Pair(name, scaled));
+  }
   return *it;
 }
 
 } // namespace
 
-QImage FieldPicture() { return Render(QStringLiteral("field"), FieldSize).convertToFormat(QImage::Format_RGB32); }
+QImage FieldPicture(QSize size) { return Render(QStringLiteral("field"), size).convertToFormat(QImage::Format_RGB32); }
 
-MaskedSprite EnemyTankSprite(int trackFrame) {
-  return Cached(QStringLiteral("enemy%1").arg(std::clamp(trackFrame, 0, 1)), QSize(64, 64));
+MaskedSprite EnemyTankSprite(int trackFrame, double scale) {
+  return Cached(QStringLiteral("enemy%1").arg(std::clamp(trackFrame, 0, 1)), QSize(64, 64), scale);
 }
-MaskedSprite MyTankSprite() { return Cached(QStringLiteral("mytank"), QSize(64, 64)); }
-MaskedSprite ShellSprite() { return Cached(QStringLiteral("shell"), QSize(15, 5)); }
-MaskedSprite EnemyBlastSprite(int frame) {
-  return Cached(QStringLiteral("enemyblast%1").arg(std::clamp(frame, 0, 4)), QSize(64, 64));
+MaskedSprite MyTankSprite(double scale) { return Cached(QStringLiteral("mytank"), QSize(64, 64), scale); }
+MaskedSprite ShellSprite(double scale) { return Cached(QStringLiteral("shell"), QSize(15, 5), scale); }
+MaskedSprite EnemyBlastSprite(int frame, double scale) {
+  return Cached(QStringLiteral("enemyblast%1").arg(std::clamp(frame, 0, 4)), QSize(64, 64), scale);
 }
-MaskedSprite MyBlastSprite(int frame) {
-  return Cached(QStringLiteral("myblast%1").arg(std::clamp(frame, 0, 4)), QSize(64, 64));
+MaskedSprite MyBlastSprite(int frame, double scale) {
+  return Cached(QStringLiteral("myblast%1").arg(std::clamp(frame, 0, 4)), QSize(64, 64), scale);
 }
-MaskedSprite SmallFlashSprite() { return Cached(QStringLiteral("flash_small"), QSize(15, 15)); }
-MaskedSprite LargeFlashSprite() { return Cached(QStringLiteral("flash_large"), QSize(30, 30)); }
+MaskedSprite SmallFlashSprite(double scale) { return Cached(QStringLiteral("flash_small"), QSize(15, 15), scale); }
+MaskedSprite LargeFlashSprite(double scale) { return Cached(QStringLiteral("flash_large"), QSize(30, 30), scale); }
 
 void DrawMasked(QPainter &p, const MaskedSprite &s, int x, int y, bool mirrored) {
   const QImage mask = mirrored ? s.mask.mirrored(true, false) : s.mask;

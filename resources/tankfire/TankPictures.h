@@ -11,7 +11,8 @@
 namespace tankfire {
 
 constexpr QSize FieldSize(520, 500);
-QImage FieldPicture();
+// The field at size (the field's 520 x 500 pixels at one scale).
+QImage FieldPicture(QSize size = FieldSize);
 
 struct MaskedSprite {
   QImage mask;
@@ -19,13 +20,15 @@ struct MaskedSprite {
   QSize size() const { return sprite.size(); }
 };
 
-MaskedSprite EnemyTankSprite(int trackFrame);   // 64 x 64, frame 0 or 1
-MaskedSprite MyTankSprite();                    // 64 x 64
-MaskedSprite ShellSprite();                     // 15 x 5, flying left
-MaskedSprite EnemyBlastSprite(int frame);       // 64 x 64, frame 0..4
-MaskedSprite MyBlastSprite(int frame);          // 64 x 64, frame 0..4
-MaskedSprite SmallFlashSprite();                // 15 x 15
-MaskedSprite LargeFlashSprite();                // 30 x 30
+// Sizes in field pixels; scale gives the pair for a field shown scale times larger (each side
+// rounded to whole pixels).
+MaskedSprite EnemyTankSprite(int trackFrame, double scale = 1);   // 64 x 64, frame 0 or 1
+MaskedSprite MyTankSprite(double scale = 1);                      // 64 x 64
+MaskedSprite ShellSprite(double scale = 1);                       // 15 x 5, flying left
+MaskedSprite EnemyBlastSprite(int frame, double scale = 1);       // 64 x 64, frame 0..4
+MaskedSprite MyBlastSprite(int frame, double scale = 1);          // 64 x 64, frame 0..4
+MaskedSprite SmallFlashSprite(double scale = 1);                  // 15 x 15
+MaskedSprite LargeFlashSprite(double scale = 1);                  // 30 x 30
 
 // Draws the pair with its top left at (x, y) through the painter's raster operations; a
 // mirrored sprite is flipped left to right and extends to the left of x. The painter's
