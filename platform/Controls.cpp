@@ -2,6 +2,7 @@
 #include <utility>
 #include "platform/DragDrop.h"
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
 #include <cmath>
@@ -46,10 +47,14 @@ void PictureBox::setDesignGeometry(const QRectF &designPixels, double deviceScal
 
 void PictureBox::setPicture(const QImage &picture) { SetPicture(picture); }
 
-void PictureBox::paintEvent(QPaintEvent *) {
+void PictureBox::paintEvent(QPaintEvent *e) {
+  // Only what is to be painted: a game that shows a small part of a large box many times a
+  // second repaints only that part.
   QPainter p(this);
-  p.fillRect(rect(), BackColor);
-  p.drawImage(QRect(QPoint(0, 0), image().size()), image());
+  const QRect area = e->rect();
+  const QRect drawn = area.intersected(image().rect());
+  if (drawn != area) p.fillRect(area, BackColor);
+  p.drawImage(drawn.topLeft(), image(), drawn);
 }
 
 void PictureBox::mousePressEvent(QMouseEvent *e) {

@@ -254,7 +254,9 @@ void frmTank::showReserve() {
 void frmTank::apply(const std::vector<DrawStep> &steps) {
   if (steps.empty()) return;
   picMain_.apply(steps);
-  picField->update();
+  // Only the rectangles shown on the window are painted again.
+  for (const DrawStep &d : steps)
+    if (d.kind == DrawStep::Kind::Show || d.kind == DrawStep::Kind::ShowPicture) picField->update(picMain_.toDevice(d.rect));
 }
 
 void frmTank::DrawMyTank() { apply(FieldPlan::MyTank(battle_.myLane())); }
