@@ -230,6 +230,10 @@ void frmTank::roundStart() {
   edu::PrintPhone(*picQuestion, battle_.question().orderText, 120, 120);
   syncTimers();
   showReserve();
+  // The column stands at its start at once, as its first step will draw it: keys pressed
+  // during the banner are handled before that step, and a shot must not fly at a field
+  // without tanks that still shows the banner.
+  apply(FieldPlan::Column(battle_.tankX(), battle_.trackFrame(Timer::Run), battle_.question().tankNo));
   DrawMyTank();
 }
 

@@ -116,6 +116,8 @@ public:
   bool chiefDown() const { return chiefDown_; }
   const Question &question() const { return q_; }
   int step(Timer t) const { return steps_[size_t(t)]; }
+  // The track frame the next tick of Run or Run2 draws the column with.
+  int trackFrame(Timer t) const { return track_[size_t(t)]; }
   bool roundEnding() const { return ending_; }
 
 private:

@@ -16,6 +16,7 @@
 #include "shell/sound/EduMusic.h"
 #include <QApplication>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QRadioButton>
 #include <QTabBar>
@@ -182,6 +183,28 @@ TEST_F(TankWindow, WonRoundStepByStep) {
   EXPECT_EQ(window->lblScore->text(), "100");
   EXPECT_EQ(window->lblPass->text(), "2");
   EXPECT_EQ(window->timer(Timer::Win)->Interval(), 100);
+}
+
+TEST_F(TankWindow, ASpacePressedDuringTheBannerFiresAtTheColumnShown) {
+  Bar(0);
+  // The space bar pressed while the banner holds the window: handled once the round is on.
+  bool pressed = false;
+  clock.onWaitTicks = [&](int ticks) {
+    if (ticks != 36 || pressed) return;
+    pressed = true;
+    QCoreApplication::postEvent(window.get(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " "));
+  };
+  ASSERT_TRUE(clock.advanceUntil([&] { return battle().timerOn(Timer::Shout); }, 5000));
+  clock.onWaitTicks = nullptr;
+  EXPECT_FALSE(battle().timerOn(Timer::Run));
+  EXPECT_EQ(battle().tankX(), 0);
+  // The column stands at its start on the window, not the banner's field.
+  const QImage shot = window->grab().toImage();
+  const MaskedSprite tank = EnemyTankSprite(0, window->field().scale());
+  const QColor body(tank.sprite.pixel(tank.size().width() / 2, tank.size().height() / 2));
+  for (int lane = 0; lane < 6; ++lane)
+    EXPECT_TRUE(edu::test::ColourIn(shot, FieldRect({0, FieldPlan::SpriteTop(lane), 64, 64}), body, 30)) << lane;
+  EXPECT_EQ(edu::test::CountColour(shot, FieldRect({64, 0, 392, 500}), Qt::white, 10), 0);
 }
 
 TEST_F(TankWindow, ReturnFireAndTheColumnAtItsLineEachCostALife) {
