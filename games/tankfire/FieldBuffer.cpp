@@ -79,14 +79,10 @@ void FieldBuffer::apply(const std::vector<DrawStep> &steps) {
       buffer.drawText(QRect(at, end), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, d.text);
       break;
     }
-    case DrawStep::Kind::Show: {
-      const QRect r = toDevice(d.rect);
-      shown.drawImage(r.topLeft(), buffer_, r);
-      break;
-    }
+    case DrawStep::Kind::Show:
     case DrawStep::Kind::ShowPicture: {
       const QRect r = toDevice(d.rect);
-      shown.drawImage(r.topLeft(), field_, r);
+      shown.drawImage(r.topLeft(), d.kind == DrawStep::Kind::Show ? buffer_ : field_, r);
       break;
     }
     }
