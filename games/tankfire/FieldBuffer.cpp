@@ -45,12 +45,6 @@ QRect FieldBuffer::toDevice(const QRect &r) const {
   return QRect(a, b - QPoint(1, 1)).intersected(field_.rect());
 }
 
-void FieldBuffer::showField() {
-  QPainter p(&target());
-  p.setCompositionMode(QPainter::CompositionMode_Source);
-  p.drawImage(0, 0, field_);
-}
-
 void FieldBuffer::apply(const std::vector<DrawStep> &steps) {
   QPainter buffer(&buffer_);
   QPainter shown(&target());

@@ -29,8 +29,6 @@ public:
 
   // Carries out the steps in order.
   void apply(const std::vector<DrawStep> &steps);
-  // The whole field picture shown on the window.
-  void showField();
 
   // A rectangle of field pixels on the device, each edge rounded on its own.
   QRect toDevice(const QRect &fieldRect) const;

@@ -169,6 +169,7 @@ void frmTank::syncTimers() {
 
 void frmTank::GameStart(int16_t level) {
   level = int16_t(std::clamp<int>(level, 0, 2));
+  // The game's digit count: the options' OK always starts a new game.
   battle_.setNumberDigits(NumberDigits);
   const std::optional<int32_t> running = battle_.gameStart(level);
   syncTimers();
@@ -194,7 +195,6 @@ void frmTank::keyDown(int &keyCode) {
 
 void frmTank::timerTick(Timer t) {
   if (!battle_.timerOn(t)) return;   // switched off since the tick was due
-  battle_.setNumberDigits(NumberDigits);
   const int32_t scoreBefore = battle_.score();
   const Tick r = battle_.tick(t);
   syncTimers();
@@ -223,11 +223,7 @@ void frmTank::roundStart() {
   numbers.setPixelSize(int(std::lround(points * 20 / twipsFactor_)));
   picMain_.setNumberFont(numbers);
   battle_.startRound(*random_);
-  picQuestion->setScaleTwips();
-  picQuestion->Cls();
-  picQuestion->SetFontSize(12);
-  picQuestion->ForeColor = Qt::black;
-  edu::PrintPhone(*picQuestion, battle_.question().orderText, 120, 120);
+  drawScreen(Screen::Play);   // the order in the strip
   syncTimers();
   showReserve();
   // The column stands at its start at once, as its first step will draw it: keys pressed
@@ -269,36 +265,27 @@ void frmTank::DrawWin(int k) {
   apply(FieldPlan::Win(battle_.tankX(), k, battle_.chiefDown() ? battle_.question().chiefLane2 : -1));
 }
 
-void frmTank::printField(const TextLine &line) {
-  picField->setScaleTwips();
-  picField->SetFontSize(line.size);
-  picField->ForeColor = ColourOf(line.rgb);
-  edu::PrintPhone(*picField, line.text, line.at.x(), line.at.y(), line.pauseTicks);
+void frmTank::print(edu::PictureBox &box, const TextLine &line) {
+  box.setScaleTwips();
+  box.SetFontSize(line.size);
+  box.ForeColor = ColourOf(line.rgb);
+  edu::PrintPhone(box, line.text, line.at.x(), line.at.y(), line.pauseTicks);
 }
 
+void frmTank::showWholeField() { apply({DrawStep::Of(DrawStep::Kind::ShowPicture, FieldPlan::Whole())}); }
+
 void frmTank::drawRules(int level) {
-  picMain_.showField();
-  picField->update();
-  for (const TextLine &line : RulesScreen(level)) printField(line);
+  showWholeField();
+  for (const TextLine &line : RulesScreen(level)) print(*picField, line);
   edu::WaitTicks(10);
 }
 
 void frmTank::drawScreen(Screen screen) {
   const ScreenTexts s = RefreshScreen(screen, battle_.level(), battle_.roundNo(), battle_.question().orderText);
-  if (s.drawField) {
-    picMain_.showField();
-    picField->update();
-  }
-  if (s.clearStrip) {
-    picQuestion->setScaleTwips();
-    picQuestion->Cls();
-  }
-  for (const TextLine &line : s.strip) {
-    picQuestion->SetFontSize(line.size);
-    picQuestion->ForeColor = ColourOf(line.rgb);
-    edu::PrintPhone(*picQuestion, line.text, line.at.x(), line.at.y());
-  }
-  for (const TextLine &line : s.field) printField(line);
+  if (s.drawField) showWholeField();
+  if (s.clearStrip) picQuestion->Cls();
+  for (const TextLine &line : s.strip) print(*picQuestion, line);
+  for (const TextLine &line : s.field) print(*picField, line);
 }
 
 void frmTank::playSound(SoundKind kind) {

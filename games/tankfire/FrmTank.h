@@ -90,7 +90,9 @@ private:
   void victory(int32_t score);
   void drawScreen(Screen screen);
   void drawRules(int level);
-  void printField(const TextLine &line);
+  void showWholeField();
+  // A screen's line printed with its readings in the order strip or on the field.
+  void print(edu::PictureBox &box, const TextLine &line);
   void apply(const std::vector<DrawStep> &steps);
   void playSound(SoundKind kind);
   void showReserve();
