@@ -9,6 +9,8 @@ using namespace tankfire;
 
 namespace {
 
+bool Playing(const TankBattle &b) { return b.screen() == Screen::Play && !b.keysLocked(); }
+
 // Runs the battle's timers on virtual time as the window's GameTimers do: a timer switched on
 // counts a full period, a new interval while on starts it anew, the earliest due timer ticks.
 class Driver {
@@ -56,6 +58,12 @@ public:
   }
   Outcome key(int code) { const Outcome o = b_.key(code); sync(); return o; }
   void startGame(int level) { b_.gameStart(level); b_.rulesShown(); sync(); }
+  // A new game at level whose rounds all deal q, run on to its first round in play.
+  void playRound(int level, const Question &q) {
+    question = q;
+    startGame(level);
+    run([&] { return Playing(b_); });
+  }
   // Moves to the lane and fires.
   void shootAt(int lane) {
     while (b_.myLane() != lane) key(40);
@@ -85,8 +93,6 @@ Question Fixed(int chief, int chief2 = -1) {
   q.orderText = QStringLiteral("order");
   return q;
 }
-
-bool Playing(const TankBattle &b) { return b.screen() == Screen::Play && !b.keysLocked(); }
 
 // The sequence of (timer, step) of the log from index `from` for the timers given.
 std::vector<std::pair<Timer, int>> Steps(const Driver &d, size_t from, std::initializer_list<Timer> of) {
@@ -148,9 +154,7 @@ TEST(TankRounds, BeginnerRoundStepByStep) {
 TEST(TankRounds, LanesWrapAndTheShotFollowsTheLaneHeldLast) {
   TankBattle b;
   Driver d(b);
-  d.question = Fixed(5);
-  d.startGame(0);
-  d.run([&] { return Playing(b); });
+  d.playRound(0, Fixed(5));
   struct Case { int key, lane; } moves[] = {{38, 2}, {38, 1}, {38, 0}, {38, 5}, {40, 0}, {40, 1}, {65, 1}};
   for (const auto &m : moves) {
     d.key(m.key);
@@ -172,9 +176,7 @@ TEST(TankRounds, LanesWrapAndTheShotFollowsTheLaneHeldLast) {
 TEST(TankRounds, ColumnAtItsLineFiresAfterTenSeconds) {
   TankBattle b;
   Driver d(b);
-  d.question = Fixed(0);
-  d.startGame(0);
-  d.run([&] { return Playing(b); });
+  d.playRound(0, Fixed(0));
   const int64_t start = d.now();
   const size_t from = d.log.size();
   d.run([&] { return b.timerOn(Timer::Lost); });
@@ -291,9 +293,7 @@ TEST(TankRounds, LevelButtonDuringPlayRecordsTheScore) {
 TEST(TankRounds, AdvancedFirstChiefSlowsTheColumnAndItsLaneEmpties) {
   TankBattle b;
   Driver d(b);
-  d.question = Fixed(1, 4);
-  d.startGame(2);
-  d.run([&] { return Playing(b); });
+  d.playRound(2, Fixed(1, 4));
   d.runFor(1000);
   d.shootAt(4);   // the second chief first: its lane becomes the exploding one
   d.run([&] { return b.timerOn(Timer::Run2); });
@@ -338,9 +338,7 @@ TEST(TankRounds, AdvancedSecondChiefWinsAndTheLineBesideTheEmptyLane) {
   {
     TankBattle b;
     Driver d(b);
-    d.question = Fixed(0, 2);
-    d.startGame(2);
-    d.run([&] { return Playing(b); });
+    d.playRound(2, Fixed(0, 2));
     d.shootAt(0);
     d.run([&] { return b.chiefDown(); });
     d.shootAt(2);
@@ -352,9 +350,7 @@ TEST(TankRounds, AdvancedSecondChiefWinsAndTheLineBesideTheEmptyLane) {
   for (const auto &c : cases) {
     TankBattle b;
     Driver d(b);
-    d.question = Fixed(0, 5);
-    d.startGame(2);
-    d.run([&] { return Playing(b); });
+    d.playRound(2, Fixed(0, 5));
     d.shootAt(5);
     d.run([&] { return b.chiefDown(); });
     while (b.myLane() != c.stand) d.key(40);
@@ -373,9 +369,7 @@ TEST(TankRounds, ARoundEndsOnce) {
   {
     TankBattle b;
     Driver d(b);
-    d.question = Fixed(0, 5);
-    d.startGame(2);
-    d.run([&] { return Playing(b); });
+    d.playRound(2, Fixed(0, 5));
     d.shootAt(5);
     d.run([&] { return b.chiefDown(); });
     d.run([&] { return b.tankX() == 297; });
@@ -393,9 +387,7 @@ TEST(TankRounds, ARoundEndsOnce) {
   {
     TankBattle b;
     Driver d(b);
-    d.question = Fixed(3);
-    d.startGame(0);
-    d.run([&] { return Playing(b); });
+    d.playRound(0, Fixed(3));
     d.key(32);
     d.run([&] { return b.timerOn(Timer::Win); });
     EXPECT_EQ(b.step(Timer::Win), 0);
@@ -422,9 +414,7 @@ TEST(TankRounds, ARoundEndsOnce) {
 TEST(TankRounds, NewGameStopsTheShotAndStartsAnimationsAfresh) {
   TankBattle b;
   Driver d(b);
-  d.question = Fixed(3);
-  d.startGame(0);
-  d.run([&] { return Playing(b); });
+  d.playRound(0, Fixed(3));
   d.key(32);
   d.run([&] { return b.step(Timer::Shout) == 3; });
   b.gameStart(1);
