@@ -163,13 +163,24 @@ Tick TankBattle::advance(Timer t) {
   return r;
 }
 
-Tick TankBattle::shout() {
+Tick TankBattle::animationStep(Timer t) {
   Tick r;
-  r.timer = Timer::Shout;
-  int &s = steps_[size_t(Timer::Shout)];
-  r.step = s;
+  r.timer = t;
+  r.step = steps_[size_t(t)];
   r.lane = myLane_;
   r.outcome = Outcome::Drawn;
+  return r;
+}
+
+void TankBattle::endGame(Screen screen) {
+  screen_ = screen;
+  gameRunning_ = false;
+  gameLive_ = false;
+}
+
+Tick TankBattle::shout() {
+  Tick r = animationStep(Timer::Shout);
+  int &s = steps_[size_t(Timer::Shout)];
   if (s == 0) sound(SoundKind::PlayerShot);
   if (s < 4) {
     ++s;
@@ -202,11 +213,8 @@ Tick TankBattle::shout() {
 }
 
 Tick TankBattle::win() {
-  Tick r;
-  r.timer = Timer::Win;
+  Tick r = animationStep(Timer::Win);
   int &s = steps_[size_t(Timer::Win)];
-  r.step = s;
-  r.outcome = Outcome::Drawn;
   if (s == 0) {
     winInterval_ = 300;
     keysLocked_ = true;
@@ -223,9 +231,7 @@ Tick TankBattle::win() {
   winInterval_ = IntervalOf(Timer::Win);
   score_ += 100 + 20 * numberDigits_ + 10 * level_;
   if (roundNo_ + livesLeft_ > WinsToVictory + Lives - 1) {
-    screen_ = Screen::Victory;
-    gameRunning_ = false;
-    gameLive_ = false;
+    endGame(Screen::Victory);
     r.outcome = Outcome::Victory;
   } else {
     setOn(Timer::NextPass, true);
@@ -234,12 +240,8 @@ Tick TankBattle::win() {
 }
 
 Tick TankBattle::fire(Timer t, int shellSteps, int lastStep) {
-  Tick r;
-  r.timer = t;
+  Tick r = animationStep(t);
   int &s = steps_[size_t(t)];
-  r.step = s;
-  r.lane = myLane_;
-  r.outcome = Outcome::Drawn;
   if (s == 0) {
     keysLocked_ = true;
     sound(SoundKind::EnemyShot);
@@ -258,9 +260,7 @@ Tick TankBattle::fire(Timer t, int shellSteps, int lastStep) {
 Outcome TankBattle::loseLife() {
   --livesLeft_;
   if (livesLeft_ <= 0) {
-    screen_ = Screen::GameOver;
-    gameRunning_ = false;
-    gameLive_ = false;
+    endGame(Screen::GameOver);
     setOn(Timer::Refresh, true);
     return Outcome::GameOver;
   }

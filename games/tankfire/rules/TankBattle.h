@@ -125,6 +125,8 @@ private:
   void stopAll();
   void resetSteps();
   void endRound(Timer ending);   // switches a round-ending animation on, once
+  Tick animationStep(Timer t);   // the tick of an animation at its present step
+  void endGame(Screen screen);    // game over or victory: no round follows
   Tick advance(Timer t);         // Run and Run2: draw, then one step of the column
   Tick shout();
   Tick win();
