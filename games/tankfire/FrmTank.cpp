@@ -31,6 +31,9 @@ namespace {
 // Places in the design, in twips.
 constexpr double FieldLeft = 120, FieldTop = 990;
 constexpr double FieldWidthTwips = 6240, FieldHeightTwips = 6000;   // 520 x 500 at 12 twips a pixel
+constexpr double StripWidthTwips = 6228, StripHeightTwips = 720;
+// The smallest size an order is brought down to so that it ends inside the strip.
+constexpr double SmallestStripPoints = 8;
 
 const QColor WindowBack(128, 128, 255);
 // The window's own font, in which the field texts are printed.
@@ -63,7 +66,7 @@ void frmTank::createControls() {
   picQuestion->SetFontName(FieldFont);
   picQuestion->SetFontBold(true);
   picQuestion->SetFontSize(12);
-  layout_.place(picQuestion, {132, 180, 6228, 720});
+  layout_.place(picQuestion, {132, 180, StripWidthTwips, StripHeightTwips});
 
   // The field's place on the window: what Show copies from the buffer and the screens' texts.
   picField = new edu::PictureBox(this);
@@ -272,6 +275,19 @@ void frmTank::print(edu::PictureBox &box, const TextLine &line) {
   edu::PrintPhone(box, line.text, line.at.x(), line.at.y(), line.pauseTicks);
 }
 
+TextLine frmTank::fitToStrip(TextLine line) {
+  // The longest orders (three-digit bounds: 19 characters) run past the strip at 12 points:
+  // they come down a point at a time until they end inside it, as far from its right edge as
+  // they start from its left.
+  picQuestion->setScaleTwips();
+  while (line.size > SmallestStripPoints) {
+    picQuestion->SetFontSize(line.size);
+    if (edu::PrintPhoneRight(*picQuestion, line.text, line.at.x(), line.at.y()) <= StripWidthTwips - line.at.x()) break;
+    line.size -= 1;
+  }
+  return line;
+}
+
 void frmTank::showWholeField() { apply({DrawStep::Of(DrawStep::Kind::ShowPicture, FieldPlan::Whole())}); }
 
 void frmTank::drawRules(int level) {
@@ -284,7 +300,7 @@ void frmTank::drawScreen(Screen screen) {
   const ScreenTexts s = RefreshScreen(screen, battle_.level(), battle_.roundNo(), battle_.question().orderText);
   if (s.drawField) showWholeField();
   if (s.clearStrip) picQuestion->Cls();
-  for (const TextLine &line : s.strip) print(*picQuestion, line);
+  for (const TextLine &line : s.strip) print(*picQuestion, fitToStrip(line));
   for (const TextLine &line : s.field) print(*picField, line);
 }
 

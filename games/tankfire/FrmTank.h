@@ -93,6 +93,8 @@ private:
   void showWholeField();
   // A screen's line printed with its readings in the order strip or on the field.
   void print(edu::PictureBox &box, const TextLine &line);
+  // The line at its size, or smaller when it would run past the order strip.
+  TextLine fitToStrip(TextLine line);
   void apply(const std::vector<DrawStep> &steps);
   void playSound(SoundKind kind);
   void showReserve();

@@ -5,6 +5,8 @@
 #include "platform/Runtime.h"
 #include "shell/phone/PhoneLayout.h"
 
+#include <algorithm>
+
 namespace edu {
 namespace {
 
@@ -123,6 +125,18 @@ void PrintPhone(Surface &surface, const QString &text, double x, double y, int d
 
 void PrintPhoneV(Surface &surface, const QString &text, double x, double y, int delay) {
   printText(surface, text, x, y, delay, true);
+}
+
+double PrintPhoneRight(Surface &surface, const QString &text, double x, double y) {
+  const double size = surface.FontSize();
+  SurfaceMeasure measure(surface);
+  double right = x;
+  for (const PhoneGlyph &g : LayoutPhoneText(text, x, y, size, false, measure)) {
+    right = std::max(right, g.ch.x + measure.width(g.ch.text, g.ch.fontSize));
+    for (const PhoneTextItem &item : g.zhuyin) right = std::max(right, item.x + measure.width(item.text, item.fontSize));
+  }
+  surface.SetFontSize(size);
+  return right;
 }
 
 ZhuyinParts SplitPhoneCode(ZhuyinCode code) {

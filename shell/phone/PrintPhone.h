@@ -15,6 +15,9 @@ namespace edu {
 void PrintPhone(edu::Surface &surface, const QString &text, double x, double y, int delay = 0);
 // The same, one character under the other (each a height of "七" lower).
 void PrintPhoneV(edu::Surface &surface, const QString &text, double x, double y, int delay = 0);
+// The right edge of what PrintPhone(surface, text, x, y) draws (characters and readings), in
+// the surface's units; nothing is drawn.
+double PrintPhoneRight(edu::Surface &surface, const QString &text, double x, double y);
 
 // The letters of a code, stacked with the top of the column at y and their left edge at x,
 // in the surface's current font and size.

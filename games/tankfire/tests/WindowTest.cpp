@@ -357,6 +357,31 @@ TEST_F(TankWindow, OptionsChooseThreeDigitsForTheNextGame) {
   Bar(3);
 }
 
+TEST_F(TankWindow, TheLongestOrdersEndInsideTheStrip) {
+  // An intermediate round of three-digit numbers whose two bounds take five numerals each:
+  // "主將在九百九十八和九百九十九之間的坦克" is 19 characters long.
+  uint32_t state = 1;
+  for (;; ++state) {
+    edu::Random r;
+    r.setState(state);
+    if (MakeQuestion(2, 1, r).orderText.size() == 19) break;
+  }
+  random.setState(state);
+  NumberDigits = 2;
+  Bar(1);
+  ToPlay();
+  ASSERT_EQ(battle().question().orderText.size(), 19);
+  // The order's last reading ends before the strip's right margin: nothing is cut off at its
+  // edge.
+  const QImage shot = edu::test::Shoot(window.get(), "tankfire-long-order");
+  const QRect strip = Area(window->picQuestion);
+  const int margin = int(window->picQuestion->width() * 120 / 6228.0);
+  EXPECT_GT(edu::test::CountColour(shot, strip.adjusted(0, 0, -strip.width() / 2, 0), Qt::black, 60), 100);
+  EXPECT_GT(edu::test::CountColour(shot, strip.adjusted(strip.width() / 2, 0, -margin, 0), Qt::black, 60), 100);
+  EXPECT_TRUE(edu::test::NoColourIn(shot, QRect(strip.right() - margin + 2, strip.top(), margin - 2, strip.height()),
+                                    Qt::black, 100));
+}
+
 TEST_F(TankWindow, AdvancedFirstChiefSlowsTheColumnWhileItsLaneExplodes) {
   Bar(2);
   ToPlay();

@@ -207,6 +207,25 @@ TEST_F(PrintPhoneTest, DrawsWhatTheLayoutSays) {
   }
 }
 
+TEST_F(PrintPhoneTest, RightEdgeIsWhereTheInkEnds) {
+  // Ending on a character, on a reading's tone mark and on a letter of no reading.
+  for (const char *text : {"銀行A啊不是", "天下", "好A"}) {
+    SCOPED_TRACE(text);
+    Surface s = NewSurface(24);
+    const double right = PrintPhoneRight(s, QString::fromUtf8(text), 12.5, 4.4);
+    EXPECT_DOUBLE_EQ(s.FontSize(), 24);
+    EXPECT_TRUE(s.image() == NewSurface(24).image());   // nothing drawn
+    PrintPhone(s, QString::fromUtf8(text), 12.5, 4.4);
+    int ink = -1;
+    for (int x = 0; x < s.image().width(); ++x)
+      for (int y = 0; y < s.image().height(); ++y)
+        if ((s.image().pixel(x, y) & 0xFFFFFF) != 0xFFFFFF) ink = std::max(ink, x);
+    const double edge = s.toDevice(QPointF(right, 0)).x();
+    EXPECT_LE(ink, edge + 1);
+    EXPECT_GE(ink, edge - 6);
+  }
+}
+
 TEST_F(PrintPhoneTest, DrawPhoneCodeOnTheSurface) {
   Surface a = NewSurface(9);
   DrawPhoneCode(a, 40, 10, 16688);   // ㄅㄨˋ
