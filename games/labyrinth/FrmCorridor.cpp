@@ -135,18 +135,14 @@ void frmCorridor::makePictures() {
   for (int m = 1; m < 16; ++m)
     if (!stoneFiles_[m].isNull())
       walls_.set(m, stoneFiles_[m].scaled(cell, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-  doors_ = edu::PictureSet();
-  keys_ = edu::PictureSet();
-  for (int c = 0; c < 4; ++c) {
-    doors_.set(c, DoorPicture(c, cell));
-    keys_.set(c, KeyPicture(c, cell));
-  }
-  figure_ = edu::PictureSet();
-  for (int n = 0; n < 8; ++n) figure_.set(n, FigurePicture(n, cell));
+  doors_ = DoorPictures(cell);
+  keys_ = KeyPictures(cell);
+  figure_ = FigurePictures(cell);
   const QSize icon = imgScore->size().expandedTo(QSize(1, 1));
-  for (int c = 0; c < 4; ++c) imgKey[size_t(c)]->setPicture(KeyPicture(c, icon));
+  const edu::PictureSet keyIcons = KeyPictures(icon);
+  for (int c = 0; c < 4; ++c) imgKey[size_t(c)]->setPicture(keyIcons.at(c));
   imgScore->setPicture(ScorePicture(icon));
-  imgPass->setPicture(FigurePicture(2, icon));
+  imgPass->setPicture(FigurePictures(icon).at(2));
   title_ = TitlePicture(QSize(ViewCells * cell_, ViewCells * cell_));
 }
 

@@ -3,6 +3,7 @@
 // the start cell), the exit, the lone stone (a wall without walls beside it), the doors and
 // keys of colours 0 white, 1 yellow, 2 red, 3 cyan, the figure's frames (frame * 4 + facing:
 // 0 left, 1 right, 2 down, 3 up) and the title picture.
+#include "platform/Pictures.h"
 #include <QImage>
 #include <QSize>
 
@@ -11,9 +12,9 @@ namespace labyrinth {
 QImage FloorPicture(QSize size);
 QImage ExitPicture(QSize size);
 QImage LoneStonePicture(QSize size);
-QImage DoorPicture(int colour, QSize size);    // null outside 0..3
-QImage KeyPicture(int colour, QSize size);
-QImage FigurePicture(int n, QSize size);       // n 0..7
+edu::PictureSet DoorPictures(QSize size);     // by colour 0..3
+edu::PictureSet KeyPictures(QSize size);      // by colour 0..3
+edu::PictureSet FigurePictures(QSize size);   // frames 0..7
 QImage TitlePicture(QSize size);
 QImage ScorePicture(QSize size);             // the star beside the score
 
