@@ -132,9 +132,8 @@ void frmCorridor::makePictures() {
   exit_ = ExitPicture(cell);
   walls_ = edu::PictureSet();
   walls_.set(0, LoneStonePicture(cell));
-  for (int m = 1; m < 16; ++m)
-    if (!stoneFiles_[m].isNull())
-      walls_.set(m, stoneFiles_[m].scaled(cell, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+  for (int m : stoneFiles_.numbers())
+    walls_.set(m, stoneFiles_.at(m).scaled(cell, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
   doors_ = DoorPictures(cell);
   keys_ = KeyPictures(cell);
   figure_ = FigurePictures(cell);
@@ -158,9 +157,8 @@ void frmCorridor::Load() {
   connect(imgCtrl_, &edu::ImageArray::clicked, this, &frmCorridor::CtrlButtonClick);
   // The wall pictures 1..15, read once.
   const QString folder = pictureFolder_.isEmpty() ? edu::DocFolder() : pictureFolder_;
-  const edu::PictureSet files = edu::PictureSet::FromFiles(folder + QStringLiteral("/Stone"), 1, 15,
-                                                           QStringLiteral(".jpg"), 2, QSize(), this);
-  for (int m = 1; m < 16; ++m) stoneFiles_[m] = files.at(m);
+  stoneFiles_ = edu::PictureSet::FromFiles(folder + QStringLiteral("/Stone"), 1, 15, QStringLiteral(".jpg"), 2,
+                                           QSize(), this);
   edu::SwitchInputMethodOff(this);
   loaded_ = true;
   layOutControls();

@@ -100,7 +100,7 @@ private:
   edu::PictureBox *picCtrl_ = nullptr;
   edu::ImageArray *imgCtrl_ = nullptr;
   edu::DesignLayout layout_;
-  QImage stoneFiles_[16];        // Stone01..Stone15 as read from the picture folder
+  edu::PictureSet stoneFiles_;   // Stone01..Stone15 as read from the picture folder
   edu::PictureSet walls_;        // 0..15 at the cell size
   edu::PictureSet doors_, keys_, figure_;
   QImage floor_, exit_, title_;
