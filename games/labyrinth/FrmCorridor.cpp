@@ -160,7 +160,6 @@ void frmCorridor::Load() {
   stoneFiles_ = edu::PictureSet::FromFiles(folder + QStringLiteral("/Stone"), 1, 15, QStringLiteral(".jpg"), 2,
                                            QSize(), this);
   edu::SwitchInputMethodOff(this);
-  loaded_ = true;
   layOutControls();
 }
 
@@ -195,11 +194,8 @@ void frmCorridor::CtrlButtonClick(int index) {
   case 9:
     edu::Music().selectMusic();
     break;
-  case 3:
-    // The time-limit dialog; an accepted one restarts the game, recording an interrupted one.
-    edu::CtrlClick(*this, index);
-    break;
   default:
+    // Also 3, the time-limit dialog: an accepted one restarts the game, recording an interrupted one.
     edu::CtrlClick(*this, index);
     break;
   }

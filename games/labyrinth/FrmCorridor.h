@@ -107,7 +107,6 @@ private:
   QImage frame_;                 // the view's cells put together
   QString pictureFolder_;
   int cell_ = 0;
-  bool loaded_ = false;
 };
 
 } // namespace labyrinth
