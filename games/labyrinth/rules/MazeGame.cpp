@@ -25,14 +25,11 @@ void MazeGame::setClock(bool on) {
 }
 
 void MazeGame::gameStart(int level) {
-  if (state_ == Playing) {
-    setPreStart(false);
-    setClock(false);
-    events_.modifyScore(score_);
-  }
-  stagesPerGame_ = 3;
   setPreStart(false);
   setClock(false);
+  // An interrupted game goes to the top ten.
+  if (state_ == Playing) events_.modifyScore(score_);
+  stagesPerGame_ = 3;
   stageNo_ = 1;
   score_ = 0;
   level_ = int16_t(level);
