@@ -57,7 +57,7 @@ void BoardView::DispBoard(const Cells &cells) {
   }
 }
 
-void BoardView::refresh(const Cells &) {
+void BoardView::refresh() {
   for (int c = 0; c < CellCount; ++c)
     if (shown_[size_t(c)] == 0 || shown_[size_t(c)] == 1) DrawPegCell(c, shown_[size_t(c)]);
 }

@@ -34,7 +34,7 @@ public:
   // One cell: -1 an empty picture (still shown), 0 the hole, 1 the peg.
   void DrawPegCell(int cell, int16_t value);
   // The pictures again at the cells' present size (after a new layout).
-  void refresh(const Cells &cells);
+  void refresh();
 
   // The cell a widget is, or -1.
   int cellOf(const QWidget *w) const;

@@ -85,7 +85,7 @@ frmMain::~frmMain() { edu::CancelDrag(); }
 void frmMain::resizeEvent(QResizeEvent *e) {
   QWidget::resizeEvent(e);
   layout_.LayOut();
-  board.refresh(game_.cells());
+  board.refresh();
   for (edu::ImageControl *img : board.imgChess)
     img->setProperty("DragIcon", DragPegPicture(img->size().expandedTo(QSize(1, 1))));
 }

@@ -73,7 +73,7 @@ frmDesign::~frmDesign() = default;
 void frmDesign::resizeEvent(QResizeEvent *e) {
   QWidget::resizeEvent(e);
   layout_.LayOut();
-  board.refresh(cells_);
+  board.refresh();
 }
 
 void frmDesign::Load() {
