@@ -194,8 +194,7 @@ void frmDesign::ShowHelp() {
 }
 
 void frmDesign::Exit() {
-  slice_.stop();
-  search_.reset();
+  // The unload handler stops a running search.
   edu::UnloadAndEnd(this);
 }
 
