@@ -12,6 +12,9 @@ class ImageControl;
 
 namespace pegjump {
 
+// The single border of both windows' title and message labels.
+inline QString LabelBorder() { return QStringLiteral("border: 1px solid black;"); }
+
 // Shape1: the rounded frame, border width 3 in the desktop colour; it takes no mouse.
 class BoardFrame : public QWidget {
 public:

@@ -20,12 +20,6 @@
 
 namespace pegjump {
 
-namespace {
-
-const QString LabelBorder = QStringLiteral("border: 1px solid black;");
-
-} // namespace
-
 frmMain::frmMain(QWidget *parent) : QWidget(parent) {
   setWindowTitle(QStringLiteral("跳  珠  戲"));
   setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
@@ -36,7 +30,7 @@ frmMain::frmMain(QWidget *parent) : QWidget(parent) {
   layout_ = edu::DesignLayout(this, QSizeF(DesignWidthTwips, DesignHeightTwips));
   lblTitle = new QLabel(QStringLiteral("跳  珠  戲"), this);
   lblTitle->setAlignment(Qt::AlignCenter);
-  lblTitle->setStyleSheet(edu::LabelStyle(Qt::white, Qt::blue, LabelBorder));
+  lblTitle->setStyleSheet(edu::LabelStyle(Qt::white, Qt::blue, LabelBorder()));
   layout_.place(lblTitle, {1020, 240, 4455, 615}, F{QStringLiteral("標楷體"), 27.6});
 
   board.create(this, layout_, {780, 1110}, {1200, 1464});
@@ -50,11 +44,11 @@ frmMain::frmMain(QWidget *parent) : QWidget(parent) {
 
   lblmsg = new QLabel(QStringLiteral("請移動棋子"), this);
   lblmsg->setAlignment(Qt::AlignCenter);
-  lblmsg->setStyleSheet(edu::LabelStyle(Qt::yellow, Qt::red, LabelBorder));
+  lblmsg->setStyleSheet(edu::LabelStyle(Qt::yellow, Qt::red, LabelBorder()));
   layout_.place(lblmsg, {1020, 6480, 4584, 552}, F{QStringLiteral("新細明體"), 24});
 
   lbls = new QLabel(QStringLiteral("局名"), this);
-  lbls->setStyleSheet(QStringLiteral("QLabel { color: black; background: yellow; }"));
+  lbls->setStyleSheet(edu::LabelStyle(Qt::black, Qt::yellow));
   layout_.place(lbls, {6168, 420, 852, 432}, F{QStringLiteral("新細明體"), 20.4, true});
 
   txtLevelName = new QLineEdit(this);

@@ -22,7 +22,7 @@ frmDesign::frmDesign(QWidget *parent) : QWidget(parent) {
   layout_ = edu::DesignLayout(this, QSizeF(DesignerWidthTwips, DesignerHeightTwips));
   lblTitle = new QLabel(QStringLiteral("跳 珠 戲 設 計"), this);
   lblTitle->setAlignment(Qt::AlignCenter);
-  lblTitle->setStyleSheet(QStringLiteral("QLabel { color: white; background: blue; border: 1px solid black; }"));
+  lblTitle->setStyleSheet(edu::LabelStyle(Qt::white, Qt::blue, LabelBorder()));
   layout_.place(lblTitle, {960, 240, 4635, 615}, F{QStringLiteral("標楷體"), 27.6});
 
   board.create(this, layout_, {780, 1110}, {1176, 1500});
@@ -31,10 +31,10 @@ frmDesign::frmDesign(QWidget *parent) : QWidget(parent) {
 
   lblmsg = new QLabel(QStringLiteral("可以開始了"), this);
   lblmsg->setAlignment(Qt::AlignCenter);
-  lblmsg->setStyleSheet(QStringLiteral("QLabel { color: yellow; background: red; border: 1px solid black; }"));
+  lblmsg->setStyleSheet(edu::LabelStyle(Qt::yellow, Qt::red, LabelBorder()));
   layout_.place(lblmsg, {1020, 6480, 4815, 555}, F{QStringLiteral("新細明體"), 24});
 
-  const QString yellow = QStringLiteral("QLabel { color: black; background: yellow; }");
+  const QString yellow = edu::LabelStyle(Qt::black, Qt::yellow);
   auto *name = new QLabel(QStringLiteral("局名"), this);
   name->setStyleSheet(yellow);
   layout_.place(name, {6000, 300, 855, 435}, F{QStringLiteral("新細明體"), 20.4, true});
