@@ -181,8 +181,7 @@ void frmCorridor::CtrlButtonClick(int index) {
     break;
   }
   case 8: {
-    edu::OptionsOk = false;
-    frmSelPass choice(game_.grid(), this);
+    frmSelPass choice(game_.grid(), this);   // clears OptionsOk as it loads
     choice.exec();
     if (edu::OptionsOk) {
       game_.startChosenStage();
