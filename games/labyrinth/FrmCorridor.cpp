@@ -290,8 +290,8 @@ void frmCorridor::showScreen() {
 }
 
 void frmCorridor::keyDown(int &keyCode) {
-  if (game_.state() != MazeGame::Playing) return;
-  game_.keyDown(keyCode);
+  // Outside play the key goes on to the focused control.
+  if (!game_.keyDown(keyCode)) return;
   keyCode = 0;
   showLabels();
   DrawView();
