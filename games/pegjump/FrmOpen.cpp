@@ -13,26 +13,23 @@ frmOpen::frmOpen(QWidget *parent) : QDialog(parent) {
   cmd確定 = new QPushButton(QStringLiteral("確定"), this);
   cmd取消 = new QPushButton(QStringLiteral("取消"), this);
   cmd確定->setDefault(true);
-  connect(cmd確定, &QPushButton::clicked, this, [this] {
+  const auto choose = [this] {
     gbln選取放棄 = false;
     accept();
-  });
-  connect(lst棋局, &QListWidget::itemDoubleClicked, this, [this] {
-    gbln選取放棄 = false;
-    accept();
-  });
+  };
+  connect(cmd確定, &QPushButton::clicked, this, choose);
+  connect(lst棋局, &QListWidget::itemDoubleClicked, this, choose);
   connect(cmd取消, &QPushButton::clicked, this, [this] {
     gbln選取放棄 = true;
     reject();
   });
   layout_ = edu::DesignLayout(this, QSizeF(2700, 4200));
-  edu::DesignLayout *layout = &layout_;
-  layout->setFixedScale(edu::FormScale());
+  layout_.setFixedScale(edu::FormScale());
   const edu::DesignFont font{QStringLiteral("新細明體"), 12};
-  layout->place(lst棋局, {0, 0, 2700, 3648}, font);
-  layout->place(cmd確定, {120, 3700, 1150, 420}, font);
-  layout->place(cmd取消, {1400, 3700, 1150, 420}, font);
-  layout->LayOut();
+  layout_.place(lst棋局, {0, 0, 2700, 3648}, font);
+  layout_.place(cmd確定, {120, 3700, 1150, 420}, font);
+  layout_.place(cmd取消, {1400, 3700, 1150, 420}, font);
+  layout_.LayOut();
   setFixedSize(size());
 }
 
