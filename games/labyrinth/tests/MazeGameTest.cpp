@@ -4,12 +4,8 @@
 
 #include <QDir>
 #include <QFile>
-#include <QHash>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include <deque>
-#include <map>
-#include <tuple>
 
 using namespace labyrinth;
 using labyrinth::test::GridOf;
