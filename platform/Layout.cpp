@@ -1,18 +1,9 @@
 #include "platform/Layout.h"
 #include "platform/Controls.h"
 #include <QWidget>
-#include <algorithm>
 #include <cmath>
 
 namespace edu {
-
-namespace {
-QRect Edges(const QRectF &r) {
-  const int l = int(std::lround(r.left())), t = int(std::lround(r.top()));
-  const int w = int(std::lround(r.right())) - l, h = int(std::lround(r.bottom())) - t;
-  return QRect(l, t, std::max(0, w), std::max(0, h));
-}
-} // namespace
 
 DesignLayout::DesignLayout(QWidget *form, QSizeF designTwips) : form_(form), design_(designTwips) {}
 
@@ -71,10 +62,10 @@ void DesignLayout::apply(const Item &item) const {
   } else if (auto *image = qobject_cast<ImageControl *>(control)) {
     image->setDesignGeometry(design, deviceScale);
   } else {
-    const QPointF at = container == form_ ? scale_.offset() : QPointF();
+    // In the container's pixels, from the design area's corner on the form.
+    const DesignScale frame(deviceScale, container == form_ ? scale_.offset() : QPointF());
     const QRectF r = item.rect;
-    control->setGeometry(Edges(QRectF(at.x() + r.left() / k * deviceScale, at.y() + r.top() / k * deviceScale,
-                                      r.width() / k * deviceScale, r.height() / k * deviceScale)));
+    control->setGeometry(frame.rectPx(r.left() / k, r.top() / k, r.width() / k, r.height() / k));
   }
 }
 
