@@ -1,7 +1,6 @@
 #include "platform/Dialogs.h"
 #include "platform/App.h"
 #include "platform/Design.h"
-#include "platform/Fonts.h"
 #include "platform/GameTimer.h"
 #include <QApplication>
 #include <QScreen>
@@ -28,9 +27,7 @@ QFont BoxFont(const QWidget *parent) {
   const QScreen *screen = parent && parent->screen() ? parent->screen() : QGuiApplication::primaryScreen();
   const QSize area = screen ? screen->availableGeometry().size() : QSize(640, 480);
   const double scale = std::max(1.0, DesignScale(QSizeF(9600, 7200), area).scale());
-  QFont f = MakeFont(QStringLiteral("新細明體"), BoxFontPoints);
-  f.setPixelSize(std::max(1, int(BoxFontPoints * TwipsPerPoint / TwipsPerPixel * scale + 0.5)));
-  return f;
+  return DesignScale(scale).font(QStringLiteral("新細明體"), BoxFontPoints);
 }
 
 void SetMsgBoxHook(MsgBoxHook hook) { MsgHook() = std::move(hook); }
