@@ -18,8 +18,8 @@ bool Near(const QColor &a, const QColor &b, int tolerance = 0);
 // Passes when the pixel at `at` is `colour` (each channel within tolerance); the message names
 // the colour found. A place outside the picture fails.
 ::testing::AssertionResult ColourAt(const QImage &img, QPoint at, const QColor &colour, int tolerance = 0);
-// Passes when no pixel of rect (clipped to the picture) is `colour`, or, with `some`, when at
-// least one is: "this area is plain background", "this caption was drawn here".
+// ColourIn passes when at least one pixel of rect (clipped to the picture) is `colour` ("this
+// caption was drawn here"); NoColourIn when none is ("this area is plain background").
 ::testing::AssertionResult ColourIn(const QImage &img, const QRect &rect, const QColor &colour,
                                     int tolerance = 0);
 ::testing::AssertionResult NoColourIn(const QImage &img, const QRect &rect, const QColor &colour,
