@@ -1,10 +1,10 @@
 #include "platform/Pictures.h"
 #include "platform/Dialogs.h"
 #include "platform/Paths.h"
+#include "platform/TextFile.h"
 #include <QBuffer>
 #include <QCache>
 #include <QDateTime>
-#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
@@ -45,22 +45,13 @@ QString Located(const QString &path) { return IsResource(path) ? path : ResolveC
 
 // The bytes of a picture file; the fault when there are none.
 QByteArray ReadBytes(const QString &located, PictureFault *fault) {
-  *fault = PictureFault::None;
-  const QFileInfo fi(located);
-  if (located.isEmpty() || !fi.isFile()) {
+  if (located.isEmpty() || !QFileInfo(located).isFile()) {
     *fault = PictureFault::Missing;
     return {};
   }
-  QFile f(located);
-  if (fi.size() > kMaxPictureBytes || !f.open(QIODevice::ReadOnly)) {
-    *fault = PictureFault::Unreadable;
-    return {};
-  }
-  QByteArray bytes = f.read(kMaxPictureBytes + 1);
-  if (bytes.size() > kMaxPictureBytes || f.error() != QFile::NoError) {
-    *fault = PictureFault::Unreadable;
-    return {};
-  }
+  bool ok = false;
+  QByteArray bytes = ReadFileBytes(located, &ok, kMaxPictureBytes);
+  *fault = ok ? PictureFault::None : PictureFault::Unreadable;
   return bytes;
 }
 
