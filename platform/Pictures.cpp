@@ -135,12 +135,6 @@ QSizeF SvgSize(const QString &source) {
   return r->isValid() ? r->viewBoxF().size() : QSizeF();
 }
 
-void ClearPictureCaches() {
-  std::lock_guard<std::recursive_mutex> lock(CacheLock());
-  Rendered().clear();
-  Drawings().clear();
-}
-
 QImage ReadPicture(const QString &path, PictureFault *fault, QSize svgSize) {
   PictureFault local;
   PictureFault &f = fault ? *fault : local;

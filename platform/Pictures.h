@@ -40,9 +40,6 @@ bool DrawSvg(QPainter &painter, const QString &source, const QRectF &target,
 // The drawing's own size (its view box); empty when there is none.
 QSizeF SvgSize(const QString &source);
 
-// Empties both caches (a drawing file changed on the disk).
-void ClearPictureCaches();
-
 // ---- Picture files ---------------------------------------------------------------------------
 
 enum class PictureFault { None, Missing, Unreadable };

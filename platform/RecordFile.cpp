@@ -60,17 +60,6 @@ void FixedText::set(Record &r, const QString &text) const {
   r.assign(all);
 }
 
-QString RecordStatusText(RecordStatus status) {
-  switch (status) {
-  case RecordStatus::Ok: return QStringLiteral("ok");
-  case RecordStatus::BadNumber: return QStringLiteral("no such record number");
-  case RecordStatus::BadLength: return QStringLiteral("record of the wrong length");
-  case RecordStatus::CannotRead: return QStringLiteral("the file cannot be read");
-  case RecordStatus::CannotWrite: return QStringLiteral("the file cannot be written");
-  }
-  return QString();
-}
-
 RecordFile::RecordFile(const QString &path, int recordLength, qint64 maxRecords)
     : path_(path), length_(std::max(1, recordLength)), max_(std::max<qint64>(0, maxRecords)) {}
 

@@ -74,8 +74,6 @@ enum class RecordStatus {
   CannotRead,   // the file is there but cannot be read
   CannotWrite,  // the file could not be replaced (full disk, no permission); it is unchanged
 };
-// A short English description, for messages and test output.
-QString RecordStatusText(RecordStatus status);
 
 class RecordFile {
 public:

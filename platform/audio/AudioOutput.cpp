@@ -100,10 +100,7 @@ void Limiter::process(const float *in, int16_t *out, int frames) {
   for (int i = 0; i < frames; ++i) {
     const float peak = std::max(std::fabs(in[2 * i]), std::fabs(in[2 * i + 1]));
     need_[size_t(i)] = peak > Ceiling ? Ceiling / peak : 1.0f;
-    if (peak > Ceiling) {
-      any = true;
-      ++limited_;
-    }
+    any = any || peak > Ceiling;
   }
   if (!any && gain_ >= 1.0f) {   // the common case: nothing to do but convert
     for (int i = 0; i < 2 * frames; ++i) out[i] = int16_t(std::clamp(std::lrint(in[i] * 32768.0f), -32768L, 32767L));

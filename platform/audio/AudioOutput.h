@@ -28,8 +28,6 @@ public:
   static constexpr float Ceiling = 0.98f;
   explicit Limiter(int rate = 44100);
   void process(const float *in, int16_t *out, int frames);
-  // The frames whose sum was above the ceiling, since the start (for measurements).
-  int64_t limitedFrames() const { return limited_; }
 
 private:
   float gain_ = 1.0f;
@@ -37,7 +35,6 @@ private:
   int attack_;                // frames of the ramp down before a peak
   std::vector<float> need_;   // per frame: the gain that keeps it under the ceiling
   std::vector<float> target_; // per frame: that, and the ramps ahead of later peaks
-  int64_t limited_ = 0;
 };
 
 class AudioOutput {
