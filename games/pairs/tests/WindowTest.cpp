@@ -9,6 +9,7 @@
 #include "platform/TestClock.h"
 #include "platform/testing/GameWindowKit.h"
 #include "platform/testing/TestSupport.h"
+#include "platform/testing/TimedCalls.h"
 #include "resources/pairs/PairsPictures.h"
 #include "shell/ctrl/eduCtrl.h"
 #include "shell/help/Help.h"
@@ -42,20 +43,9 @@ protected:
     QApplication::processEvents();
   }
   void TearDown() override {
-    probes.clear();
+    later.clear();
     GameWindowTest::TearDown();
     edu::SetTopTenVariant(edu::TopTenVariant::Standard);
-  }
-
-  // Runs f once, ms of virtual time from now (within whatever pause is running then).
-  void At(int ms, std::function<void()> f) {
-    auto timer = std::make_unique<edu::GameTimer>(ms, true, nullptr);
-    edu::GameTimer *t = timer.get();
-    QObject::connect(t, &edu::GameTimer::Timer, t, [t, f] {
-      t->setEnabled(false);
-      f();
-    });
-    probes.push_back(std::move(timer));
   }
 
   void Level(int level) { QTest::mouseClick(window->imgCtrl().at(level), Qt::LeftButton); }
@@ -93,7 +83,7 @@ protected:
 
   edu::Random random;
   edu::TestClock clock;
-  std::vector<std::unique_ptr<edu::GameTimer>> probes;
+  edu::test::TimedCalls later;   // a player's actions at moments of virtual time
 };
 
 } // namespace
@@ -121,7 +111,7 @@ TEST_F(PairsWindow, FacesShowFourThreeOrTwoSecondsByLevel) {
     const int64_t start = Now();
     const int ms = 4000 - 1000 * level;
     bool facesUp = false;
-    At(ms - 1, [&] {
+    later.At(ms - 1, [&] {
       facesUp = true;
       for (int i = 0; i < CardCount; ++i) facesUp = facesUp && window->faceStyle(i) == NumberStyle && !Blank(i);
       facesUp = facesUp && window->game().locked();
@@ -144,7 +134,7 @@ TEST_F(PairsWindow, TheFacesWaitWhileTheHelpIsOpen) {
     upWhileHelp = !Blank(0) && window->game().dealing();
     help->cmdOk->click();
   });
-  At(1000, [&] { QTest::mouseClick(window->imgCtrl().at(5), Qt::LeftButton); });
+  later.At(1000, [&] { QTest::mouseClick(window->imgCtrl().at(5), Qt::LeftButton); });
   const int64_t start = Now();
   Level(0);
   EXPECT_TRUE(upWhileHelp);
@@ -164,7 +154,7 @@ TEST_F(PairsWindow, PicksTheSameCardAPairAndAMismatch) {
 
   // A mismatch shows both cards for 200 ms, then turns them back.
   bool bothUp = false;
-  At(199, [&] { bothUp = !Blank(a) && !Blank(c); });
+  later.At(199, [&] { bothUp = !Blank(a) && !Blank(c); });
   int64_t start = Now();
   Click(c);
   EXPECT_TRUE(bothUp);
@@ -176,7 +166,7 @@ TEST_F(PairsWindow, PicksTheSameCardAPairAndAMismatch) {
   // Two cards of the same number are a pair and look the same: both show the digits of |v|.
   Click(a);
   QImage first = window->picCard[size_t(a)]->image();
-  At(100, [&] { EXPECT_EQ(window->picCard[size_t(b)]->image(), first); });
+  later.At(100, [&] { EXPECT_EQ(window->picCard[size_t(b)]->image(), first); });
   Click(b);
   EXPECT_FALSE(window->picCard[size_t(a)]->isVisible());
   EXPECT_FALSE(window->picCard[size_t(b)]->isVisible());
@@ -199,7 +189,7 @@ TEST_F(PairsWindow, TheStyleChangesMidGameForTheFacesDrawnAfter) {
   EXPECT_EQ(window->game().deal(), deal);   // no new deal
   EXPECT_EQ(window->faceStyle(a), NumberStyle);   // the card up keeps its face
   bool pictureShown = false;
-  At(50, [&] {
+  later.At(50, [&] {
     pictureShown = window->faceStyle(b) == PictureStyle;
     // The face picture stands at the card's top left corner at its own size.
     const QImage card = window->picCard[size_t(b)]->image();
@@ -245,7 +235,7 @@ TEST_F(PairsWindow, TheStyleChangesMidGameForTheFacesDrawnAfter) {
   const QColor want = edu::QBColor(std::abs(window->game().value(c)));
   EXPECT_TRUE(edu::test::ColourAt(disc, QPoint(disc.width() / 2, disc.height() / 2), want, 2));
   EXPECT_TRUE(edu::test::ColourAt(disc, QPoint(2, 2), Qt::white));
-  At(50, [&] { EXPECT_EQ(window->picCard[size_t(d)]->image(), disc); });
+  later.At(50, [&] { EXPECT_EQ(window->picCard[size_t(d)]->image(), disc); });
   Click(d);
   EXPECT_EQ(window->game().pairsFound(), 2);
 }
@@ -258,7 +248,7 @@ TEST_F(PairsWindow, ClicksDuringAPickPauseAreJudgedOnTheBoardAfterIt) {
     if (window->game().removed(i)) continue;
     const int p = Partner(i);
     Click(i);
-    At(60, [&, p] { Click(p); });
+    later.At(60, [&, p] { Click(p); });
     Click(p);
     EXPECT_FALSE(window->picCard[size_t(i)]->isVisible());
     if (window->game().pairsFound() < PairCount) {
@@ -273,7 +263,7 @@ TEST_F(PairsWindow, ClicksDuringAPickPauseAreJudgedOnTheBoardAfterIt) {
   Level(0);
   const int a = 5, b = Stranger(5), c = Partner(5);
   Click(a);
-  At(50, [&] { Click(c); });
+  later.At(50, [&] { Click(c); });
   Click(b);
   EXPECT_FALSE(window->picCard[size_t(a)]->isVisible());
   EXPECT_FALSE(window->picCard[size_t(c)]->isVisible());
@@ -287,7 +277,7 @@ TEST_F(PairsWindow, ALevelButtonDuringAPauseDealsAndTheOldPickIsLeft) {
   Level(0);
   const int a = 0, b = Partner(0);
   Click(a);
-  At(100, [&] { Level(2); });
+  later.At(100, [&] { Level(2); });
   const int64_t start = Now();
   Click(b);
   EXPECT_EQ(Now() - start, 100 + 2000);   // the new deal's faces, then the old pause's end
@@ -299,7 +289,7 @@ TEST_F(PairsWindow, ALevelButtonDuringAPauseDealsAndTheOldPickIsLeft) {
   EXPECT_TRUE(window->game().awaitFirst());
 
   // A level button while a deal shows its faces changes only the next deal's level.
-  At(500, [&] { Level(1); });
+  later.At(500, [&] { Level(1); });
   Level(0);
   EXPECT_EQ(window->game().deal(), 3);
   EXPECT_EQ(window->game().level(), 1);
@@ -307,7 +297,7 @@ TEST_F(PairsWindow, ALevelButtonDuringAPauseDealsAndTheOldPickIsLeft) {
 
 TEST_F(PairsWindow, APauseEndsWhenTheWindowCloses) {
   // Closed while a deal shows its faces: the deal returns at once and changes nothing more.
-  At(1000, [&] { window->close(); });
+  later.At(1000, [&] { window->close(); });
   const int64_t start = Now();
   window->GameStart(0);
   EXPECT_EQ(Now() - start, 1000);
@@ -319,7 +309,7 @@ TEST_F(PairsWindow, APickPauseEndsWhenTheWindowCloses) {
   Level(0);
   const int a = 0, b = Partner(0);
   Click(a);
-  At(100, [&] { window->close(); });
+  later.At(100, [&] { window->close(); });
   const int64_t start = Now();
   Click(b);
   EXPECT_EQ(Now() - start, 100);

@@ -11,6 +11,7 @@
 #include "platform/TestClock.h"
 #include "platform/testing/GameWindowKit.h"
 #include "platform/testing/TestSupport.h"
+#include "platform/testing/TimedCalls.h"
 #include "shell/ctrl/eduCtrl.h"
 #include "shell/over/FrmOver.h"
 #include "shell/topten/TopTen.h"
@@ -49,19 +50,8 @@ protected:
     QApplication::processEvents();
   }
   void TearDown() override {
-    probes.clear();
+    later.clear();
     GameWindowTest::TearDown();
-  }
-
-  // Runs f once, ms of virtual time from now.
-  void At(int ms, std::function<void()> f) {
-    auto timer = std::make_unique<edu::GameTimer>(ms, true, nullptr);
-    edu::GameTimer *t = timer.get();
-    QObject::connect(t, &edu::GameTimer::Timer, t, [t, f] {
-      t->setEnabled(false);
-      f();
-    });
-    probes.push_back(std::move(timer));
   }
 
   const SkyGame &game() const { return window->game(); }
@@ -89,7 +79,7 @@ protected:
 
   edu::Random random;
   edu::TestClock clock;
-  std::vector<std::unique_ptr<edu::GameTimer>> probes;
+  edu::test::TimedCalls later;   // a player's actions at moments of virtual time
 };
 
 } // namespace
@@ -256,7 +246,7 @@ TEST_F(SkyfireWindow, TheGameEndsOnceWithTheBannerAndTheKeptScore) {
   ASSERT_TRUE(game().shotFlying());
   bool bannerSeen = false, shotStopped = false;
   int tablesAtBanner = -1;
-  At(800, [&] {
+  later.At(800, [&] {
     bannerSeen = edu::OverLoaded() && edu::frmOver().isVisible();
     shotStopped = !window->TimShout->Enabled() && !game().shotFlying() && !window->TimGame->Enabled();
     tablesAtBanner = tables;
