@@ -278,14 +278,17 @@ void frmPlane::stopTimers() {
   TimGame->setEnabled(false);
 }
 
+void frmPlane::endRunningGame() {
+  stopTimers();
+  if (game_.ended()) return;
+  const int32_t score = game_.score();
+  game_.endGame();
+  edu::TopTen().ModifyScore(score);
+}
+
 void frmPlane::GameStart(int16_t level) {
   level = int16_t(std::clamp<int>(level, 0, 2));
-  if (!game_.ended()) {
-    stopTimers();
-    const int32_t score = game_.score();
-    game_.endGame();
-    edu::TopTen().ModifyScore(score);
-  }
+  endRunningGame();
   edu::Music().PlayNewMusic();
   picMain->setHelpVisible(false);
   game_.start(level);
@@ -382,13 +385,7 @@ void frmPlane::gameOver() {
 }
 
 void frmPlane::closeEvent(QCloseEvent *e) {
-  if (!game_.ended()) {
-    stopTimers();
-    const int32_t score = game_.score();
-    game_.endGame();
-    edu::TopTen().ModifyScore(score);
-  }
-  stopTimers();
+  endRunningGame();
   edu::UnloadAllForms();
   e->accept();
 }

@@ -145,6 +145,9 @@ private:
   void keyDown(int &keyCode);
   void keyPress(int &keyAscii);
   void stopTimers();
+  // A game under way ends without its banner (a new game, the window's unload): the timers
+  // stop and its score goes to the top-ten table.
+  void endRunningGame();
 
   edu::PictureBox *picCtrl_ = nullptr;
   edu::ImageArray *imgCtrl_ = nullptr;
