@@ -295,9 +295,7 @@ void frmPlane::GameStart(int16_t level) {
   lblScore->setText(QStringLiteral("0"));
   lblPass->clear();
   DispEnergy();
-  picMain->makePlanes();
-  picMain->update();
-  newWave();
+  newWave();   // it makes the wave's planes
 }
 
 void frmPlane::newWave() {
