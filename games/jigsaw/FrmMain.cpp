@@ -3,14 +3,12 @@
 #include "platform/App.h"
 #include "platform/Controls.h"
 #include "platform/Keys.h"
-#include "platform/Paths.h"
 #include "platform/Random.h"
 #include "platform/Runtime.h"
 #include "resources/buttons/Buttons.h"
 #include "resources/jigsaw/JigsawPictures.h"
 #include "shell/ctrl/Forms.h"
 #include "shell/ctrl/GameWindow.h"
-#include "shell/help/Help.h"
 #include "shell/sound/BasSound.h"
 #include "shell/sound/EduMusic.h"
 #include <QAction>
@@ -367,7 +365,7 @@ void frmMain::BarClick(int index) {
     break;
   case 3: showOptions(); break;
   case 5:
-    edu::eduHelp().ShowHelp(edu::JoinPath(edu::AppPath(), QStringLiteral("\\help.htm")), QString());
+    edu::StandardGameHelp();
     activateWindow();
     break;
   case 9: edu::FlipMusicSwitch(*imgCtrl, 9, BarCaption[9], MusicOn); break;
