@@ -100,10 +100,8 @@ private:
 class OptionsSlot {
 public:
   void setMaker(std::function<QDialog *()> make) { make_ = std::move(make); }
-  bool hasMaker() const { return bool(make_); }
   // The loaded dialog, made when it is not loaded; null without a maker.
   QDialog *form();
-  QDialog *loaded() const { return form_.data(); }
   // Loads the dialog when needed and shows it modally; returns when it has closed, true when
   // it was closed by its OK.
   bool ShowModal();
