@@ -64,11 +64,13 @@ void OverWindow::blink() {
   }
 }
 
-void OverWindow::showAt(const QPoint &at, bool topmost) {
+void OverWindow::showAt(const QPoint &onScreen, bool topmost) {
   if (QWidget *owner = MainForm(); owner && owner != parentWidget() && !topmost)
     setParent(owner, windowFlags());   // a tool window of the game window stays above it
   setWindowFlag(Qt::WindowStaysOnTopHint, topmost);
-  move(at);
+  QPoint origin;
+  if (const QScreen *screen = QGuiApplication::primaryScreen()) origin = screen->geometry().topLeft();
+  move(origin + onScreen);
   show();
   raise();
   blink_ = 6;
@@ -81,18 +83,14 @@ void OverWindow::ShowOver() {
   lblMSg->setText(QStringLiteral("遊戲結束"));
   lblMSg->show();   // a game-over banner always starts with its text on view
   const double s = FormScale();
-  QPoint origin;
-  if (const QScreen *screen = QGuiApplication::primaryScreen()) origin = screen->geometry().topLeft();
-  showAt(origin + QPoint(int(OverX * s), int(OverY * s)), true);
+  showAt(QPoint(int(OverX * s), int(OverY * s)), true);
 }
 
 void OverWindow::ShowWin(const QString &text) {
   lblMSg->setText(text);
   const TwipsForm form(QSizeF(WidthTwips, HeightTwips));
-  QPoint origin;
-  if (const QScreen *screen = QGuiApplication::primaryScreen()) origin = screen->geometry().topLeft();
   const QPointer<OverWindow> self(this);
-  showAt(origin + QPoint(form.px(LeftTwips), form.px(TopTwips)), false);
+  showAt(QPoint(form.px(LeftTwips), form.px(TopTwips)), false);
   if (self) hide();
 }
 

@@ -36,7 +36,8 @@ public:
 
 private:
   void blink();
-  void showAt(const QPoint &at, bool topmost);
+  // Shows the banner at onScreen (from the primary screen's corner) and blinks it.
+  void showAt(const QPoint &onScreen, bool topmost);
   int16_t blink_ = 0;
 };
 
