@@ -210,8 +210,9 @@ void frmCorridor::PasswordBox() {
 }
 
 void frmCorridor::showLabels() {
+  // The stage number changes only as a stage loads (stageChanged): after the last exit it
+  // still shows the stage just won.
   lblScore->setText(QString::number(game_.score()));
-  lblPass->setText(QString::number(game_.stageNo()));
   lblTime->setText(game_.clockText());
   for (int c = 0; c < 4; ++c) lblPrompt[size_t(c)]->setText(QString::number(game_.keysHeld(c)));
 }

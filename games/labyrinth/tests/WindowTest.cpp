@@ -120,6 +120,7 @@ TEST_F(MazeWindow, ThreeStagesWalkedWithTheArrowKeysWinTheGame) {
     clock.advance(10);
   }
   EXPECT_EQ(window->game().state(), MazeGame::Won);
+  EXPECT_EQ(window->lblPass->text(), "3");   // the stage won, not one past it
   EXPECT_GT(window->game().score(), 3 * 1200);
   EXPECT_EQ(window->lblScore->text(), QString::number(window->game().score()));
   EXPECT_EQ(tables, 1);   // the won game went to the top-ten table
