@@ -326,7 +326,9 @@ void frmCorridor::playWin(int n) {
 void frmCorridor::playNewMusic() { edu::Music().PlayNewMusic(); }
 void frmCorridor::stopMusic() { edu::Music().StopMusic(); }
 void frmCorridor::modifyScore(int score) {
+  // The table stands over the screen as the game has just drawn it ("挑戰成功", time-up).
   showLabels();
+  DrawView();
   edu::TopTen().ModifyScore(score);
 }
 

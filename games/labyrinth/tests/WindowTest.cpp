@@ -24,6 +24,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
@@ -111,6 +112,15 @@ TEST_F(MazeWindow, ThreeStagesWalkedWithTheArrowKeysWinTheGame) {
   EXPECT_TRUE(IsStoneGrey(v.pixelColor(cellCentre(0, 0)))) << v.pixelColor(cellCentre(0, 0)).name().toStdString();
   EXPECT_TRUE(edu::test::ColourAt(shot, QPoint(window->width() - 2, window->height() - 2), QColor(0, 64, 64)));
 
+  // The top-ten table comes over the success screen.
+  QImage behindTable;
+  answers.on<edu::TopTenWindow>([&](edu::TopTenWindow *table) {
+    ++tables;
+    behindTable = view();
+    for (QLineEdit *name : table->txtName)
+      if (!name->isReadOnly()) name->setText(playerName);
+    QTest::mouseClick(table->imgOk, Qt::LeftButton);
+  });
   for (int stage = 1; stage <= 3; ++stage) {
     if (stage > 1) startAnimation();
     EXPECT_EQ(window->lblPass->text(), QString::number(stage));
@@ -124,9 +134,10 @@ TEST_F(MazeWindow, ThreeStagesWalkedWithTheArrowKeysWinTheGame) {
   EXPECT_GT(window->game().score(), 3 * 1200);
   EXPECT_EQ(window->lblScore->text(), QString::number(window->game().score()));
   EXPECT_EQ(tables, 1);   // the won game went to the top-ten table
-  // "挑戰成功" in light blue over the view.
-  EXPECT_TRUE(edu::test::ColourIn(view(), QRect(0, 0, window->picMain->width(), window->picMain->height() / 3),
-                                  QColor(0, 0, 255), 10));
+  // "挑戰成功" in light blue over the view, already while the table was up.
+  const QRect topThird(0, 0, window->picMain->width(), window->picMain->height() / 3);
+  EXPECT_TRUE(edu::test::ColourIn(behindTable, topThird, QColor(0, 0, 255), 10));
+  EXPECT_TRUE(edu::test::ColourIn(view(), topThird, QColor(0, 0, 255), 10));
 }
 
 TEST_F(MazeWindow, TheClockRunsToTheTimeUpScreen) {
