@@ -284,13 +284,23 @@ bool HandlePending() {
   return handled;
 }
 
+// A window the caller works for: gone() once it has been closed or destroyed, when it was shown
+// at the start (a window not shown then, or none, is never gone).
+class WindowWatch {
+public:
+  explicit WindowWatch(QWidget *window) : window_(window), watched_(window && window->isVisible()) {}
+  bool gone() const { return watched_ && (!window_ || !window_->isVisible()); }
+
+private:
+  QPointer<QWidget> window_;
+  bool watched_;
+};
+
 } // namespace
 
 bool RunEventsUntil(const std::function<bool()> &done, QWidget *window) {
   if (done()) return true;
-  const QPointer<QWidget> guard(window);
-  const bool watch = window && window->isVisible();
-  auto gone = [&] { return watch && (!guard || !guard->isVisible()); };
+  const WindowWatch watch(window);
 
   if (TestClock *test = TestClock::active()) {
     const int64_t limit = test->elapsedUs() + TestWaitLimitUs;
@@ -298,13 +308,13 @@ bool RunEventsUntil(const std::function<bool()> &done, QWidget *window) {
       const bool running = HandlePending();
       if (done()) return true;
       if (!running) return false;
-      if (gone()) return false;
+      if (watch.gone()) return false;
       if (!test->runNextTimer(limit - test->elapsedUs())) {
         qWarning("RunEventsUntil: no timer left that could end the wait");
         return done();
       }
       if (done()) return true;
-      if (gone()) return false;
+      if (watch.gone()) return false;
     }
   }
 
@@ -315,7 +325,7 @@ bool RunEventsUntil(const std::function<bool()> &done, QWidget *window) {
   auto check = [&] {
     if (ended) return;
     if (done()) result = ended = true;
-    else if (gone()) ended = true;
+    else if (watch.gone()) ended = true;
     if (ended) loop.quit();
   };
   QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
@@ -333,10 +343,9 @@ bool RunEventsUntil(const std::function<bool()> &done, QWidget *window) {
 }
 
 bool DoEvents(QWidget *window) {
-  const QPointer<QWidget> guard(window);
-  const bool watch = window && window->isVisible();
+  const WindowWatch watch(window);
   if (!HandlePending()) return false;
-  return !(watch && (!guard || !guard->isVisible()));
+  return !watch.gone();
 }
 
 bool Delay(int ms, QWidget *window) {
