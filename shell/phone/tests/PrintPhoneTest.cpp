@@ -8,6 +8,7 @@
 #include "platform/Runtime.h"
 #include "platform/Surface.h"
 #include "platform/TestClock.h"
+#include "platform/testing/Pixels.h"
 #include "shell/phone/PhoneLayout.h"
 #include "shell/phone/PrintPhone.h"
 
@@ -290,11 +291,8 @@ TEST_F(PrintPhoneTest, WithADelayTheCharactersAppearOneByOne) {
   QApplication::processEvents();
   // Dark pixels of the box as the screen shows it.
   auto ink = [&] {
-    const QImage shown = window.screen()->grabWindow(window.winId()).toImage().copy(box->geometry());
-    int n = 0;
-    for (int y = 0; y < shown.height(); ++y)
-      for (int x = 0; x < shown.width(); ++x) n += qGray(shown.pixel(x, y)) < 128;
-    return n;
+    const QImage shown = window.screen()->grabWindow(window.winId()).toImage();
+    return test::CountPixels(shown, box->geometry(), [](const QColor &c) { return qGray(c.rgb()) < 128; });
   };
   ASSERT_EQ(ink(), 0);
   TestClock clock;
