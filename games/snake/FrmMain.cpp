@@ -14,9 +14,11 @@
 #include "shell/sound/EduMusic.h"
 #include "shell/topten/TopTen.h"
 #include <QCloseEvent>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 namespace snake {
@@ -33,6 +35,7 @@ const QColor LightYellow = edu::RGBColor(0xC0FFFF);
 const QColor LightCyan = edu::RGBColor(0xFFFFC0);
 
 const QString MessageBorder = QStringLiteral("border: 1px solid black;");
+const edu::DesignFont PromptFont{QStringLiteral("新細明體"), 18, true};
 
 } // namespace
 
@@ -134,11 +137,12 @@ void frmMain::createControls() {
   layout_.place(imgDown, {7464, 1908, 720, 720});
   layout_.place(picCtrl_, {6192, 2736, 3288, 4344});
   layout_.place(lblMsg, {108, 6168, 6072, 408}, F{QStringLiteral("新細明體"), 14.4, true});
-  layout_.place(lblPrompt, {120, 6588, 6036, 492}, F{QStringLiteral("新細明體"), 18, true});
+  layout_.place(lblPrompt, {120, 6588, 6036, 492}, PromptFont);
 }
 
 void frmMain::layOutControls() {
   layout_.LayOut();
+  fitPrompt();
   imgHelp->setPicture(StartPicture(imgHelp->size()));
   imgLives->setPicture(TilePicture(Tile::Lives, imgLives->size()));
   const std::array<edu::ImageControl *, 4> arrows = {imgLeft, imgRight, imgUp, imgDown};
@@ -188,6 +192,16 @@ void frmMain::ShowMsg(const QString &text) {
   lblMsg->repaint();
 }
 
+void frmMain::fitPrompt() {
+  // The rule of the last stages, with ten numbers to eat, is wider than the label at its
+  // design font: such a rule is shown in a font just small enough to fit.
+  QFont font = layout_.scale().font(PromptFont.family, PromptFont.points, PromptFont.bold);
+  const double room = lblPrompt->contentsRect().width();
+  const double need = QFontMetricsF(font).horizontalAdvance(lblPrompt->text());
+  if (room > 0 && need > room) font.setPixelSize(std::max(1, int(font.pixelSize() * room / need)));
+  lblPrompt->setFont(font);
+}
+
 void frmMain::showLives(const QString &blanksAndColon) {
   lblSnake->setText(blanksAndColon + QString::number(game_.Lives()));
 }
@@ -208,6 +222,7 @@ void frmMain::NewGame() {
   picGame->Cls();
   game_.NewGame(random_ ? *random_ : edu::ProgramRandom());
   lblPrompt->setText(game_.prompt());
+  fitPrompt();
   DrawBoard();
   ShowMsg(QStringLiteral("請移動蛇"));
   showLives(QStringLiteral("      :   "));

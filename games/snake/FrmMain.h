@@ -101,6 +101,7 @@ private:
   void collision(SnakeGame::Step step);
   void pauseEnd();
   void showLives(const QString &blanksAndColon);
+  void fitPrompt();
   QImage tile(int n, QRectF cell) const;
 
   edu::PictureBox *picCtrl_ = nullptr;

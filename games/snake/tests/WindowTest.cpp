@@ -445,6 +445,32 @@ TEST_F(SnakeWindow, TheLivesLabelJumpsToStageFifty) {
   EXPECT_EQ(game().score(), 0);
 }
 
+TEST_F(SnakeWindow, TheRuleKeepsItsFontAndTheRuleOfTheLastStagesFitsItsLabel) {
+  // The window's size, and the rule's font there in pixels (18 points at the window's scale).
+  const struct { QSize size; int pixels; } cases[] = {{{1280, 800}, 40}, {{1920, 1080}, 54}};
+  auto dark = [](const QColor &c) { return c.value() < 100; };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.size.width());
+    window->resize(c.size);
+    Level(0);
+    EXPECT_EQ(window->lblPrompt->font().pixelSize(), c.pixels);
+    // Stage 50 has ten numbers to eat: its rule is wider than the label at that font.
+    QTest::mouseClick(window->lblSnake, Qt::LeftButton);
+    ASSERT_TRUE(window->lblPrompt->text().endsWith("共 10 個"));
+    QApplication::processEvents();
+    const QImage label = edu::test::Shoot(window->lblPrompt, QString("snake_last_rule_%1").arg(c.size.width()));
+    const int w = label.width(), h = label.height();
+    EXPECT_EQ(edu::test::CountPixels(label, QRect(0, 0, 3, h), dark), 0);
+    EXPECT_EQ(edu::test::CountPixels(label, QRect(w - 3, 0, 3, h), dark), 0);
+    EXPECT_GT(edu::test::CountPixels(label, QRect(0, 0, w / 8, h), dark), 20);        // "請"
+    EXPECT_GT(edu::test::CountPixels(label, QRect(w - w / 8, 0, w / 8, h), dark), 20);  // "個"
+    EXPECT_GT(window->lblPrompt->font().pixelSize(), c.pixels * 9 / 10);
+    // The next deal, with a short rule, has the design's font again.
+    Level(0);
+    EXPECT_EQ(window->lblPrompt->font().pixelSize(), c.pixels);
+  }
+}
+
 TEST_F(SnakeWindow, ALevelButtonOrTheExitDuringAGameHandsTheScoreToTheTable) {
   Level(0);
   EmptyBoard();
