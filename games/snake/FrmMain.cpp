@@ -46,6 +46,7 @@ frmMain::frmMain(QWidget *parent) : QWidget(parent) {
   pal.setColor(QPalette::Window, DarkTeal);
   setPalette(pal);
   edu::SetButtonProgram(QStringLiteral("snake"));
+  SetOptionsForm([this] { return new frmOptions(this); });
   createControls();
   resize(640, 480);
   layOutControls();
@@ -119,8 +120,6 @@ void frmMain::createControls() {
   timNext = new edu::GameTimer(1500, false, this);
   connect(timNext, &edu::GameTimer::Timer, this, &frmMain::pauseEnd);
 
-  frmoptions_ = new frmOptions(this);
-
   // Where the layout puts them, in twips of the design.
   using F = edu::DesignFont;
   const F labels{QStringLiteral("新細明體"), 14.25, true};
@@ -183,7 +182,10 @@ void frmMain::Load() {
   edu::SwitchInputMethodOff(this);
 }
 
-QDialog *frmMain::OptionsForm() { return frmoptions_; }
+frmOptions &frmMain::speedDialog() {
+  // Made (with "慢" chosen) when it is not loaded: the choice is read before any showing.
+  return *qobject_cast<frmOptions *>(OptionsForm());
+}
 
 void frmMain::SetSpeed(int n) { tim1->setInterval(500 - 125 * n); }
 
@@ -213,7 +215,7 @@ void frmMain::GameStart(int16_t level) {
   if (!game_.GameEnded()) edu::TopTen().ModifyScore(game_.score());
   game_.startGame(level);
   lblScore->setText(QStringLiteral("分數:%1").arg(game_.score()));
-  SetSpeed(frmoptions_->speed());
+  SetSpeed(speedDialog().speed());
   NewGame();
 }
 

@@ -47,7 +47,6 @@ public:
   void GameHelp() override;
   edu::PictureBox &picCtrl() override { return *picCtrl_; }
   edu::ImageArray &imgCtrl() override { return *imgCtrl_; }
-  QDialog *OptionsForm() override;
 
   // Deals the stage and draws it; the snake waits for a direction.
   void NewGame();
@@ -67,7 +66,8 @@ public:
 
   const SnakeGame &game() const { return game_; }
   SnakeGame &game() { return game_; }
-  frmOptions &speedDialog() const { return *frmoptions_; }
+  // The speed dialog, the window's options dialog.
+  frmOptions &speedDialog();
   // The random generator the deals draw from (the program's generator unless a test sets one).
   void setRandom(edu::Random *random) { random_ = random; }
 
@@ -106,7 +106,6 @@ private:
 
   edu::PictureBox *picCtrl_ = nullptr;
   edu::ImageArray *imgCtrl_ = nullptr;
-  frmOptions *frmoptions_ = nullptr;
   edu::DesignLayout layout_;
   SnakeGame game_;
   edu::Random *random_ = nullptr;

@@ -1,5 +1,4 @@
 #include "games/snake/FrmOptions.h"
-#include "shell/ctrl/Forms.h"
 #include "shell/ctrl/eduCtrl.h"
 #include <QGroupBox>
 #include <QPushButton>
@@ -7,32 +6,22 @@
 
 namespace snake {
 
-frmOptions::frmOptions(QWidget *parent) : QDialog(parent) {
-  setWindowTitle(QStringLiteral("  "));
-  // A fixed border with a title and no buttons of its own.
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-  const edu::TwipsForm form(QSizeF(3360, 2460));
-  setFixedSize(form.clientSize());
-  setFont(form.font(QStringLiteral("新細明體"), 12));
-
+frmOptions::frmOptions(QWidget *owner)
+    : OptionsDialog(owner, QSizeF(3360, 2460), QStringLiteral("  "), Border::ButtonOnly) {
+  setAfterOk(AfterOk::Hide);
+  const edu::DesignFont font{QStringLiteral("新細明體"), 14.25, true};
   fraSpeed = new QGroupBox(QStringLiteral("速度"), this);
-  fraSpeed->setGeometry(form.rect(240, 120, 2880, 1380));
-  fraSpeed->setFont(form.font(QStringLiteral("新細明體"), 14.25, true));
-  static const char *const Captions[3] = {"慢", "普通", "快"};
+  layout().place(fraSpeed, {240, 120, 2880, 1380}, font);
+  static const char16_t *const Captions[3] = {u"慢", u"普通", u"快"};
   for (int i = 0; i < 3; ++i) {
-    auto *b = new QRadioButton(QString::fromUtf8(Captions[i]), fraSpeed);
-    b->setGeometry(form.rect(240 + i * 900, 600, 900, 480));
-    b->setFont(form.font(QStringLiteral("新細明體"), 14.25, true));
-    OptSpeed[size_t(i)] = b;
+    OptSpeed[size_t(i)] = new QRadioButton(QString::fromUtf16(Captions[i]), fraSpeed);
+    layout().place(OptSpeed[size_t(i)], {240.0 + i * 900, 600, 900, 480}, font);
   }
   OptSpeed[0]->setChecked(true);
-
-  cmdOk = new QPushButton(QStringLiteral("確定"), this);
-  cmdOk->setGeometry(form.rect(1020, 1740, 1320, 492));
-  cmdOk->setFont(form.font(QStringLiteral("新細明體"), 14.25, true));
+  cmdOk = addOk({1020, 1740, 1320, 492});
+  layout().setFont(cmdOk, font);
   cmdOk->setDefault(true);
-  connect(cmdOk, &QPushButton::clicked, this, &frmOptions::okClicked);
-  edu::CentreOn(this, parent);
+  finishLoad();
 }
 
 int frmOptions::speed() const {
@@ -41,9 +30,9 @@ int frmOptions::speed() const {
   return 2;
 }
 
-void frmOptions::okClicked() {
+bool frmOptions::Ok() {
   edu::OptionsOk = true;
-  accept();   // hidden, kept with its choice
+  return true;
 }
 
 } // namespace snake
