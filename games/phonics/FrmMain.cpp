@@ -234,8 +234,8 @@ void frmMain::slotClick(int k) {
     std::swap(pieces_[size_t(k)], pieces_[size_t(picked)]);
     imgSpell[size_t(k)]->setPicture(pieces_[size_t(k)]);
     imgSpell[size_t(picked)]->setPicture(pieces_[size_t(picked)]);
-    imgSpell[size_t(k)]->repaint();
-    imgSpell[size_t(picked)]->repaint();
+    // A solved picture is drawn whole before the win sound blocks (the sound shows what was
+    // drawn before it).
     if (game_.solved() && !game_.ended()) CheckOver();
     break;
   }

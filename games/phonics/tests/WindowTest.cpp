@@ -21,6 +21,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
@@ -53,6 +54,10 @@ protected:
   void Level(int level) { QTest::mouseClick(window->imgCtrl().at(level), Qt::LeftButton); }
   void Click(int slot) { QTest::mouseClick(window->imgSpell[size_t(slot)], Qt::LeftButton); }
   QColor LifeColour() const { return window->linLife->palette().color(QPalette::Window); }
+  // The board as the screen shows it: what has been painted into the window so far.
+  QImage ShownBoard() const {
+    return window->screen()->grabWindow(window->winId()).toImage().copy(Area(window->shpMain));
+  }
   // The voice file the current question should play.
   QString VoiceOf(QChar ch) const {
     return VoiceFileName(ch, game().letterSet() ? 0 : edu::PhoneCode(ch));
@@ -151,6 +156,27 @@ TEST_F(PhonicsWindow, QuestionsAreSolvedWithClicksAndTheGameEnds) {
     EXPECT_EQ(Msg(), "請按下開始鈕");
     clock.onWaitTicks = nullptr;
   }
+}
+
+TEST_F(PhonicsWindow, TheSolvedPictureIsOnTheScreenWhileTheWinSoundPlays) {
+  Level(0);
+  for (int q = 1; q < game().totalPass(); ++q) Solve();
+  ASSERT_EQ(game().questionNo(), game().totalPass());
+  // The last question: its pieces stay on the board after the game ends.
+  Solve(false);
+  QApplication::processEvents();
+  const QImage before = ShownBoard();
+  QImage during;
+  sounds.whilePlaying = [&] {
+    if (sounds.played.last() == "win3.wav") during = ShownBoard();
+  };
+  Solve(true);
+  ASSERT_TRUE(window->GameEnded());
+  QApplication::processEvents();
+  const QImage after = ShownBoard();
+  ASSERT_NE(before, after);
+  // The swap that made the picture whole is seen before the win sound starts.
+  EXPECT_EQ(during, after);
 }
 
 TEST_F(PhonicsWindow, TheLifeBarRunsDownInColoursAndEndsTheQuestion) {
