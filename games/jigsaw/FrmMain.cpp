@@ -72,6 +72,8 @@ void frmMain::createControls() {
 
   lblMsg = new QLabel(QStringLiteral("開始進行遊戲吧!"), this);
   lblMsg->setAttribute(Qt::WA_TranslucentBackground);
+  // Tiles are dealt down to the bottom edge, under the line: a press there takes the tile.
+  lblMsg->setAttribute(Qt::WA_TransparentForMouseEvents);
   lblMsg->setStyleSheet(QStringLiteral("QLabel { color: #ff0000; background: transparent; }"));
 
   picCtrl = new edu::PictureBox(this);

@@ -27,6 +27,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <cmath>
 
 using namespace jigsaw;
@@ -150,6 +151,29 @@ TEST_F(JigsawWindow, ATileDraggedNearACellSnapsIntoItAndFarAwayStays) {
   DragBy(4, QPoint(40, 40), Qt::RightButton);
   EXPECT_EQ(window->TilePlace(4), before);
   EXPECT_EQ(window->game.TileCell[4], 4);
+}
+
+TEST_F(JigsawWindow, ATileLyingUnderTheMessageLineIsTakenThere) {
+  // Tiles are dealt down to the window's bottom edge, where the message line lies over them:
+  // the line lets the press through to the tile, as the player sees it through the text.
+  Click(2);
+  const QRect line = window->lblMsg->geometry();
+  int under = -1;
+  for (int t = 0; t < 16 && under < 0; ++t)
+    if (TileImage(t)->geometry().intersects(line)) under = t;
+  ASSERT_GE(under, 0);
+  // The tile in front there (a later one may cover this one) takes the press.
+  const QPoint at = (TileImage(under)->geometry() & line).center();
+  QWidget *hit = window->childAt(at);
+  const auto tile = std::find(window->imgMove.begin(), window->imgMove.end(), hit);
+  ASSERT_NE(tile, window->imgMove.end()) << (hit ? hit->metaObject()->className() : "nothing");
+  const int t = int(tile - window->imgMove.begin());
+  const QPointF before = window->TilePlace(t);
+  const QPoint hold = hit->mapFrom(window.get(), at);
+  QTest::mousePress(hit, Qt::LeftButton, {}, hold);
+  QTest::mouseMove(hit, hold + QPoint(0, -60));
+  QTest::mouseRelease(hit, Qt::LeftButton, {}, hold);
+  EXPECT_NEAR(window->TilePlace(t).y(), before.y() - 60 * window->TwipsPerRealPixel(), 1);
 }
 
 TEST_F(JigsawWindow, CanpassThenTheLastTileSolvesAndIsJudgedAgainAfterPickingUp) {
