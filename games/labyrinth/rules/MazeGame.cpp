@@ -161,7 +161,6 @@ bool MazeGame::keyDown(int keyCode) {
   if (s < 300) addScore(300 - s);
   ++stageNo_;
   if (stageNo_ > stagesPerGame_) {
-    state_ = Won;
     showSuccess();
     if (stagesPerGame_ > 1) events_.modifyScore(score_);
   } else {
