@@ -15,10 +15,12 @@ QString ShareFolderDefault(ShareSection section, const QString &programFolder) {
                                      .arg(QLatin1String(ShareRoot), QLatin1String(ShareFolderOf(section).subfolder)));
 }
 
-QString ShareFolder(ShareSection section) {
+QString ShareFolder(ShareSection section, const QString &programFolder) {
   return GetSetting(QLatin1String(ShareApp), QLatin1String(ShareFolderOf(section).name), QLatin1String(ShareKey),
-                    ShareFolderDefault(section, AppPath()));
+                    ShareFolderDefault(section, programFolder));
 }
+
+QString ShareFolder(ShareSection section) { return ShareFolder(section, AppPath()); }
 
 QString DocFolder(const QString &programFolder) {
   return JoinPath(programFolder, QStringLiteral("..\\%1").arg(QLatin1String(DocRoot)));

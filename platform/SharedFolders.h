@@ -47,7 +47,8 @@ const ShareFolderEntry &ShareFolderOf(ShareSection section);
 QString ShareFolderDefault(ShareSection section, const QString &programFolder);
 
 // The folder of a section as the programs read it at the moment of the call: the stored value,
-// else the default beside the running program (AppPath()).
+// else the default beside programFolder (the running program's, AppPath(), when not given).
+QString ShareFolder(ShareSection section, const QString &programFolder);
 QString ShareFolder(ShareSection section);
 
 // The folder of the maze's wall pictures: programFolder followed by "..\_doc".

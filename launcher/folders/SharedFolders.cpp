@@ -23,11 +23,8 @@ QStringList DefaultRows(const QString &programFolder) {
 }
 
 QStringList LoadRows(const QString &programFolder) {
-  const QStringList defaults = DefaultRows(programFolder);
   QStringList rows;
-  for (int i = 0; i < RowCount; ++i)
-    rows << edu::GetSetting(QLatin1String(edu::ShareApp), SectionName(Rows[size_t(i)]), QLatin1String(edu::ShareKey),
-                            defaults[i]);
+  for (const FolderRow &row : Rows) rows << edu::ShareFolder(row.section, programFolder);
   return rows;
 }
 
