@@ -1,5 +1,8 @@
 #include "platform/Design.h"
 #include "platform/Fonts.h"
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
 #include <algorithm>
 #include <cmath>
 
@@ -34,6 +37,12 @@ QFont DesignScale::font(const QString &family, double points, bool bold) const {
   QFont f = MakeFont(family, points, bold);
   f.setPixelSize(std::max(1, int(std::lround(fontPixels(points)))));
   return f;
+}
+
+double ScreenScale(QSizeF designTwips, const QWidget *w) {
+  const QScreen *screen = w && w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+  if (!screen) return 1.0;
+  return std::max(1.0, DesignScale(designTwips, screen->availableGeometry().size()).scale());
 }
 
 } // namespace edu

@@ -7,6 +7,8 @@
 #include <QRectF>
 #include <QSize>
 
+class QWidget;
+
 namespace edu {
 
 constexpr double TwipsPerPixel = 15.0;
@@ -37,5 +39,10 @@ private:
   double scale_ = 1.0;
   QPointF offset_;
 };
+
+// The scale, at least 1, at which a window of the design keeps on the screen the proportions it
+// had on a screen of the design's size (640 x 480 is 9600 x 7200 twips): on w's screen, or the
+// main screen without w; 1 without a screen.
+double ScreenScale(QSizeF designTwips, const QWidget *w = nullptr);
 
 } // namespace edu

@@ -3,7 +3,6 @@
 #include "platform/Design.h"
 #include "platform/GameTimer.h"
 #include <QApplication>
-#include <QScreen>
 #include <algorithm>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -24,9 +23,7 @@ QString TitleOr(const QString &title) { return title.isEmpty() ? ProgramTitle() 
 } // namespace
 
 QFont BoxFont(const QWidget *parent) {
-  const QScreen *screen = parent && parent->screen() ? parent->screen() : QGuiApplication::primaryScreen();
-  const QSize area = screen ? screen->availableGeometry().size() : QSize(640, 480);
-  const double scale = std::max(1.0, DesignScale(QSizeF(9600, 7200), area).scale());
+  const double scale = ScreenScale(QSizeF(9600, 7200), parent);
   return DesignScale(scale).font(QStringLiteral("新細明體"), BoxFontPoints);
 }
 

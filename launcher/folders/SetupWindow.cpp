@@ -5,11 +5,9 @@
 #include "platform/Fonts.h"
 #include "platform/Pictures.h"
 #include "resources/folders/FoldersResources.h"
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <algorithm>
 
 namespace folders {
@@ -24,12 +22,7 @@ constexpr double ButtonTop = 2640, ButtonWidth = 1260, ButtonHeight = 360;
 constexpr double ButtonLeft[3] = {1080, 2730, 4380};
 
 // The window keeps the proportions it had on a 640 x 480 screen.
-double ScreenScale() {
-  const QScreen *screen = QGuiApplication::primaryScreen();
-  if (!screen) return 1.0;
-  const edu::DesignScale s(QSizeF(9600, 7200), screen->availableGeometry().size());
-  return std::max(1.0, s.scale());
-}
+double ScreenScale() { return edu::ScreenScale(QSizeF(9600, 7200)); }
 
 QIcon WindowIcon() {
   InitFoldersResources();

@@ -103,12 +103,7 @@ bool UnloadForm(QWidget *window) {
 void SetMainForm(QWidget *window) { MainFormPtr() = window; }
 QWidget *MainForm() { return MainFormPtr().data(); }
 
-double FormScale() {
-  const QScreen *screen = QGuiApplication::primaryScreen();
-  if (!screen) return 1.0;
-  const QRect r = screen->availableGeometry();
-  return std::max(1.0, std::min(r.width() / 800.0, r.height() / 600.0));
-}
+double FormScale() { return ScreenScale(QSizeF(800 * TwipsPerPixel, 600 * TwipsPerPixel)); }
 
 TwipsForm::TwipsForm(QSizeF clientTwips, double scale) : client_(clientTwips), scale_(scale) {}
 

@@ -10,7 +10,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QTimer>
 #include <QWindow>
 
@@ -19,13 +18,7 @@ namespace edu {
 namespace {
 
 // Dialogs keep the proportions they had on an 800 x 600 screen.
-double DialogScale(const QWidget *w) {
-  const QScreen *screen = w && w->screen() ? w->screen() : QGuiApplication::primaryScreen();
-  if (!screen) return 1.0;
-  const DesignScale s(QSizeF(800 * TwipsPerPixel, 600 * TwipsPerPixel),
-                      screen->availableGeometry().size());
-  return std::max(1.0, s.scale());
-}
+double DialogScale(const QWidget *w) { return ScreenScale(QSizeF(800 * TwipsPerPixel, 600 * TwipsPerPixel), w); }
 
 QPointer<EduMusic> g_music;
 
