@@ -47,12 +47,7 @@ const QColor ButtonFace(212, 208, 200);
 } // namespace
 
 frmMain::frmMain(QWidget *parent) : QWidget(parent) {
-  setWindowTitle(QStringLiteral("猜謎遊戲"));
-  setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
-  QPalette pal = palette();
-  pal.setColor(QPalette::Window, Qt::black);
-  setPalette(pal);
-  setAutoFillBackground(true);
+  edu::SetBarGameLook(*this, QStringLiteral("猜謎遊戲"));
   edu::SetButtonProgram(QStringLiteral("codebreak"));
   createControls();
   resize(640, 480);

@@ -56,12 +56,7 @@ public:
 } // namespace
 
 FrmStone::FrmStone(QWidget *parent) : QWidget(parent) {
-  setWindowTitle(QStringLiteral("撿石頭"));
-  setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
-  QPalette pal = palette();
-  pal.setColor(QPalette::Window, Back);
-  setPalette(pal);
-  setAutoFillBackground(true);
+  edu::SetBarGameLook(*this, QStringLiteral("撿石頭"), Back);
   edu::SetButtonProgram(QStringLiteral("pebbles"));
   createControls();
   resize(800, 600);

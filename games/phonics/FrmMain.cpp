@@ -33,12 +33,7 @@ constexpr double Slot0Left = 360, Slot0Top = 1020;
 } // namespace
 
 frmMain::frmMain(QWidget *parent) : QWidget(parent) {
-  setWindowTitle(QStringLiteral("文字拼湊"));
-  setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
-  QPalette pal = palette();
-  pal.setColor(QPalette::Window, PalePink);
-  setPalette(pal);
-  setAutoFillBackground(true);
+  edu::SetBarGameLook(*this, QStringLiteral("文字拼湊"), PalePink);
   createControls();
   resize(640, 480);
   layOutControls();

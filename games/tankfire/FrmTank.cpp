@@ -44,10 +44,7 @@ QColor ColourOf(uint32_t rgb) { return QColor::fromRgb(QRgb(rgb)); }
 } // namespace
 
 frmTank::frmTank(QWidget *parent) : QWidget(parent) {
-  edu::SetBarGameLook(*this, QStringLiteral("鋼鐵雄師"));
-  QPalette pal = palette();
-  pal.setColor(QPalette::Window, WindowBack);
-  setPalette(pal);
+  edu::SetBarGameLook(*this, QStringLiteral("鋼鐵雄師"), WindowBack);
   edu::SetButtonProgram(QStringLiteral("tankfire"));
   createControls();
   resize(640, 480);

@@ -174,11 +174,11 @@ void ConnectBarHandlers(GameWindow &window, BarHandlers handlers) {
                      [w](int, int, double, double) { CtrlTip(*w, 0); });
 }
 
-void SetBarGameLook(QWidget &window, const QString &caption) {
+void SetBarGameLook(QWidget &window, const QString &caption, const QColor &background) {
   window.setWindowTitle(caption);
   window.setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
   QPalette pal = window.palette();
-  pal.setColor(QPalette::Window, Qt::black);
+  pal.setColor(QPalette::Window, background);
   window.setPalette(pal);
   window.setAutoFillBackground(true);
 }

@@ -81,8 +81,9 @@ struct BarPanel {
   ImageArray *buttons = nullptr;
 };
 BarPanel MakeBarPanel(QWidget *window);
-// A bar game's main window as every one looks: borderless, black, with its caption.
-void SetBarGameLook(QWidget &window, const QString &caption);
+// A bar game's main window as every one looks: borderless, with its caption, its ground filled
+// with the game's colour (black unless it has one of its own).
+void SetBarGameLook(QWidget &window, const QString &caption, const QColor &background = Qt::black);
 
 // ---- Pieces shared with the bars of the slider and the jigsaw.
 
