@@ -13,7 +13,6 @@
 #include "resources/slider/SliderPictures.h"
 #include "shell/ctrl/Forms.h"
 #include "shell/ctrl/eduCtrl.h"
-#include "shell/help/Help.h"
 #include "shell/phone/Phone.h"
 #include "shell/phone/PrintPhone.h"
 #include "shell/reg/Reg.h"
@@ -371,7 +370,7 @@ void GameWindow::BarClick(int i) {
   case 0: StartLevel(-1); break;
   case 1: StartLevel(-2); break;
   case 2: StartLevel(-3); break;
-  case 5: edu::eduHelp().ShowHelp(edu::JoinPath(edu::AppPath(), QStringLiteral("\\help.htm")), QString()); break;
+  case 5: edu::StandardGameHelp(); break;
   case 6: edu::TopTen().ShowOnly(); break;
   case 9: edu::Music().selectMusic(); break;
   case 10: edu::NoSound = !edu::NoSound; break;
