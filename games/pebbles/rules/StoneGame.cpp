@@ -1,5 +1,6 @@
 #include "games/pebbles/rules/StoneGame.h"
 #include "platform/Random.h"
+#include "platform/Runtime.h"
 #include <algorithm>
 #include <cmath>
 
@@ -64,7 +65,7 @@ int Position::stonesLeft() const {
 
 int16_t RandomPart(int x, edu::Random &random) {
   const float product = float(x) * random.next();
-  return int16_t(std::nearbyint(product));   // the default rounding: halves to the even one
+  return edu::CInt(product);   // halves to the even one
 }
 
 Move Take2Win(const Position &pos, int g1, int g2, edu::Random &random) {

@@ -1,6 +1,7 @@
 #include "games/phonics/rules/PieceGame.h"
 #include "shell/basgame/BasGame.h"
 #include "platform/Random.h"
+#include "platform/Runtime.h"
 #include <algorithm>
 #include <cmath>
 #include <span>
@@ -47,7 +48,7 @@ QString VoiceFileName(QChar ch, uint16_t zhuyinCode) {
 
 int32_t LifeStepFor(int topY, int bottomY, int ticks) {
   if (ticks <= 0) return bottomY - topY;
-  return int32_t(std::lrint(double(bottomY - topY) / ticks));
+  return edu::CLng(double(bottomY - topY) / ticks);
 }
 
 uint32_t LifeColour(int top, int originY, int bottomY, uint32_t current) {
