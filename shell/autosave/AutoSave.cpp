@@ -2,6 +2,7 @@
 #include "platform/Notices.h"
 #include "platform/Paths.h"
 #include "platform/Runtime.h"
+#include "platform/SharedFolders.h"
 #include "platform/TextFile.h"
 #include "shell/reg/Reg.h"
 #include <QCoreApplication>
@@ -25,7 +26,7 @@ PlayLogResult PathAt(const QDateTime &now, const QString &program) {
     r.error = QStringLiteral("無法建立資料夾 %1").arg(root);
     return r;
   }
-  const QString folder = ResolveCase(root + QLatin1Char('/') + name);
+  const QString folder = FileInFolder(root, name);
   if (!FolderExists(folder) && !MakeFolder(folder)) {
     r.error = QStringLiteral("無法建立資料夾 %1").arg(folder);
     return r;
