@@ -1,4 +1,5 @@
 #include "games/tankfire/FieldBuffer.h"
+#include "platform/testing/Pixels.h"
 #include "resources/tankfire/TankPictures.h"
 #include <gtest/gtest.h>
 
@@ -7,13 +8,7 @@ using namespace tankfire;
 namespace {
 
 int Yellow(const QImage &img, const QRect &r) {
-  int n = 0;
-  for (int y = r.top(); y <= r.bottom(); ++y)
-    for (int x = r.left(); x <= r.right(); ++x) {
-      const QColor c = img.pixelColor(x, y);
-      n += c.red() > 220 && c.green() > 220 && c.blue() < 60;
-    }
-  return n;
+  return edu::test::CountPixels(img, r, [](const QColor &c) { return c.red() > 220 && c.green() > 220 && c.blue() < 60; });
 }
 
 } // namespace
