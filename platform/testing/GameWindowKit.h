@@ -10,6 +10,8 @@
 #include "platform/testing/ModalAnswers.h"
 #include "platform/testing/Pixels.h"
 #include "platform/testing/RecordingSink.h"
+#include <QImage>
+#include <QScreen>
 #include <QString>
 #include <gtest/gtest.h>
 #include <memory>
@@ -55,6 +57,8 @@ protected:
   // A place of a control, and the rectangle it covers, in the window's picture.
   QPoint At(const QWidget *w, QPoint p) const { return w->mapTo(window.get(), p); }
   QRect Area(const QWidget *w) const { return AreaIn(w, window.get()); }
+  // A control as the screen shows it: what has been painted into the window so far.
+  QImage Shown(const QWidget *w) const { return window->screen()->grabWindow(window->winId()).toImage().copy(Area(w)); }
 
   std::unique_ptr<Window> window;
 };

@@ -125,11 +125,6 @@ protected:
     return text.split("\r\n", Qt::SkipEmptyParts);
   }
 
-  // A control as the screen shows it: what has been painted into the window so far.
-  QImage Shown(const QWidget *part) const {
-    return window->screen()->grabWindow(window->winId()).toImage().copy(Area(part));
-  }
-
   edu::Random random;
   // Timers and pauses run on virtual time (play logs keep the day's date in their names).
   edu::TestClock clock{QDateTime::currentDateTime()};

@@ -54,10 +54,6 @@ protected:
   void Level(int level) { QTest::mouseClick(window->imgCtrl().at(level), Qt::LeftButton); }
   void Click(int slot) { QTest::mouseClick(window->imgSpell[size_t(slot)], Qt::LeftButton); }
   QColor LifeColour() const { return window->linLife->palette().color(QPalette::Window); }
-  // The board as the screen shows it: what has been painted into the window so far.
-  QImage ShownBoard() const {
-    return window->screen()->grabWindow(window->winId()).toImage().copy(Area(window->shpMain));
-  }
   // The voice file the current question should play.
   QString VoiceOf(QChar ch) const {
     return VoiceFileName(ch, game().letterSet() ? 0 : edu::PhoneCode(ch));
@@ -165,15 +161,15 @@ TEST_F(PhonicsWindow, TheSolvedPictureIsOnTheScreenWhileTheWinSoundPlays) {
   // The last question: its pieces stay on the board after the game ends.
   Solve(false);
   QApplication::processEvents();
-  const QImage before = ShownBoard();
+  const QImage before = Shown(window->shpMain);
   QImage during;
   sounds.whilePlaying = [&] {
-    if (sounds.played.last() == "win3.wav") during = ShownBoard();
+    if (sounds.played.last() == "win3.wav") during = Shown(window->shpMain);
   };
   Solve(true);
   ASSERT_TRUE(window->GameEnded());
   QApplication::processEvents();
-  const QImage after = ShownBoard();
+  const QImage after = Shown(window->shpMain);
   ASSERT_NE(before, after);
   // The swap that made the picture whole is seen before the win sound starts.
   EXPECT_EQ(during, after);

@@ -73,10 +73,7 @@ protected:
   int endTicks = -1;            // ticks the last win window ran
   QList<int> hiddenAt;          // countdown values at which its words were hidden
   // A part of picMain as the screen shows it: what has been painted into the window so far.
-  QImage ShownOnBoard(const QRect &part) const {
-    const QImage all = window->screen()->grabWindow(window->winId()).toImage();
-    return all.copy(QRect(At(window->picMain, part.topLeft()), part.size()));
-  }
+  QImage ShownOnBoard(const QRect &part) const { return Shown(window->picMain).copy(part); }
   // Timers run on virtual time (play logs keep the day's date in their names).
   edu::TestClock clock{QDateTime::currentDateTime()};
 };
