@@ -74,7 +74,7 @@ void frmMain::createControls() {
   lblMsg->setAttribute(Qt::WA_TranslucentBackground);
   // Tiles are dealt down to the bottom edge, under the line: a press there takes the tile.
   lblMsg->setAttribute(Qt::WA_TransparentForMouseEvents);
-  lblMsg->setStyleSheet(QStringLiteral("QLabel { color: #ff0000; background: transparent; }"));
+  lblMsg->setStyleSheet(edu::LabelStyle(QColor(255, 0, 0)));
 
   picCtrl = new edu::PictureBox(this);
   picCtrl->BackColor = Qt::black;

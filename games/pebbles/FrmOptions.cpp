@@ -1,4 +1,5 @@
 #include "games/pebbles/FrmOptions.h"
+#include "platform/Controls.h"
 #include "shell/ctrl/Forms.h"
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -24,7 +25,7 @@ frmOptions::frmOptions(QWidget *parent) : QDialog(parent) {
   lblTitle = new QLabel(QStringLiteral("規    則"), this);
   lblTitle->setAlignment(Qt::AlignCenter);
   lblTitle->setGeometry(form.rect(120, 120, WidthTwips - 240, 600));
-  lblTitle->setStyleSheet(QStringLiteral("QLabel { color: white; background: rgb(0, 0, 255); }"));
+  lblTitle->setStyleSheet(edu::LabelStyle(Qt::white, QColor(0, 0, 255)));
 
   const char *const captions[3] = {"拿到最後一顆石頭的人", "拿一顆石頭的次數", "分成幾堆"};
   const double tops[3] = {840, 2040, 3240};

@@ -1,4 +1,5 @@
 #include "games/slider/DesignWindow.h"
+#include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/Layout.h"
 #include "platform/Surface.h"
@@ -62,7 +63,7 @@ DesignWindow::DesignWindow(LevelData &level, DesignState &design, QWidget *paren
   const QColor red = edu::RGBColor(0xFF);
   auto special = [&](int i, const QString &text, int row) {
     auto *label = new QLabel(text, page);
-    label->setStyleSheet(QStringLiteral("QLabel { color: %1; }").arg(red.name()));
+    label->setStyleSheet(edu::LabelStyle(red));
     layout.place(label, {1440, 120 + row * kRowHeight, 4200, 400}, font);
     lblSpecial[i] = label;
   };

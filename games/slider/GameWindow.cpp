@@ -42,8 +42,6 @@ public:
   void PlayWin(int16_t n) override { edu::PlayWin(n); }
 };
 
-QString ColorCss(unsigned bgr) { return edu::RGBColor(bgr).name(); }
-
 } // namespace
 
 GameWindow::GameWindow(QWidget *parent) : QWidget(parent) {
@@ -72,8 +70,7 @@ GameWindow::~GameWindow() = default;
 void GameWindow::createControls() {
   lblTitle = new QLabel(QStringLiteral("困龍關"), this);
   lblTitle->setAlignment(Qt::AlignCenter);
-  lblTitle->setStyleSheet(QStringLiteral("QLabel { color: %1; background: %2; border: 1px solid black; }")
-                              .arg(ColorCss(0xFF), ColorCss(0x8080)));
+  lblTitle->setStyleSheet(edu::LabelStyle(edu::RGBColor(0xFF), edu::RGBColor(0x8080), QStringLiteral("border: 1px solid black;")));
 
   Shape1 = new QFrame(this);
   Shape1->setStyleSheet(QStringLiteral("QFrame { background: #5c3d1e; border: 1px solid black; }"));
@@ -119,11 +116,11 @@ void GameWindow::createControls() {
 
   lblStep = new QLabel(QStringLiteral("0"), this);
   lblStep->setAlignment(Qt::AlignCenter);
-  lblStep->setStyleSheet(QStringLiteral("QLabel { color: %1; background: %2; }").arg(ColorCss(0xFF0000), ColorCss(0xFFFF)));
+  lblStep->setStyleSheet(edu::LabelStyle(edu::RGBColor(0xFF0000), edu::RGBColor(0xFFFF)));
 
   lblScore = new QLabel(QStringLiteral("0"), this);
   lblScore->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  lblScore->setStyleSheet(QStringLiteral("QLabel { color: black; background: %1; border: 1px solid black; }").arg(ColorCss(0x80C0FF)));
+  lblScore->setStyleSheet(edu::LabelStyle(Qt::black, edu::RGBColor(0x80C0FF), QStringLiteral("border: 1px solid black;")));
 
   picCtrl = new edu::PictureBox(this);
   picCtrl->BackColor = Qt::black;
@@ -145,7 +142,7 @@ void GameWindow::createControls() {
   lblDesign->setWordWrap(true);
   lblDesign->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   lblDesign->setAttribute(Qt::WA_TranslucentBackground);
-  lblDesign->setStyleSheet(QStringLiteral("QLabel { color: %1; background: transparent; }").arg(ColorCss(0xFF)));
+  lblDesign->setStyleSheet(edu::LabelStyle(edu::RGBColor(0xFF)));
   lblDesign->hide();
   for (int g = 0; g < 20; ++g) {
     auto *square = new QFrame(picCtrl);

@@ -1,4 +1,5 @@
 #include "games/slider/QuitWindow.h"
+#include "platform/Controls.h"
 #include "platform/GameTimer.h"
 #include "platform/Layout.h"
 #include "platform/Surface.h"
@@ -19,7 +20,7 @@ QuitWindow::QuitWindow(QWidget *owner, double scale)
 
   lblQuit = new QLabel(Caption(), this);
   lblQuit->setAlignment(Qt::AlignCenter);
-  lblQuit->setStyleSheet(QStringLiteral("QLabel { color: %1; background: transparent; }").arg(edu::RGBColor(0xFF00FF).name()));
+  lblQuit->setStyleSheet(edu::LabelStyle(edu::RGBColor(0xFF00FF)));
   lblQuit->setCursor(Qt::PointingHandCursor);
   lblQuit->installEventFilter(this);
 

@@ -1,4 +1,5 @@
 #include "shell/over/FrmOver.h"
+#include "platform/Controls.h"
 #include "platform/GameTimer.h"
 #include "platform/TaskBar.h"
 #include "shell/ctrl/Forms.h"
@@ -46,8 +47,7 @@ OverWindow::OverWindow(QWidget *parent) : QWidget(parent) {
                                 HeightTwips - 2 * MarginTwips));
   lblMSg->setAlignment(Qt::AlignCenter);
   lblMSg->setFont(form.font(QStringLiteral("新細明體"), 72));
-  lblMSg->setStyleSheet(QStringLiteral("QLabel { color: black; background: rgb(128, 255, 255);"
-                                       " border: 1px solid black; }"));
+  lblMSg->setStyleSheet(LabelStyle(Qt::black, QColor(128, 255, 255), QStringLiteral("border: 1px solid black;")));
 
   timSys = new GameTimer(500, false, this);
   connect(timSys, &GameTimer::Timer, this, &OverWindow::blink);

@@ -101,8 +101,8 @@ TopTenWindow::TopTenWindow(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::F
     lblScore[i]->setGeometry(f.rect(3420, top, 1560, kRowHeight));
     lblScore[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lblScore[i]->setFont(scoreFont);
-    lblScore[i]->setStyleSheet(QStringLiteral("QLabel { color: #0000FF; background: white;"
-                                              " border: 1px solid #404040; padding-right: 3px; }"));
+    lblScore[i]->setStyleSheet(
+        LabelStyle(QColor(0, 0, 255), Qt::white, QStringLiteral("border: 1px solid #404040; padding-right: 3px;")));
   }
 
   imgOk = new ImageControl(this);
