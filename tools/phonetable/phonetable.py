@@ -225,11 +225,13 @@ def split_syllables(pinyin):
 
 def read_overrides(path):
     """Hand corrections: 'default C spelling' ('everywhere' after it: in every word too),
-    'word W sp1 sp2' ('-' for a character that gets no rule), 'drop W', 'guard W'
+    'word W sp1 sp2' ('-' for a character that gets no rule), 'after P sp CHARS' (a word
+    X+P with P read sp for each X of CHARS), 'drop W', 'guard W',
+    'holds W reason' (why W keeps a reading the Taiwan phrase data writes otherwise)
     (# comments)."""
-    defaults, words, drops, guards, everywhere = {}, {}, set(), [], set()
+    defaults, words, drops, guards, everywhere, holds = {}, {}, set(), [], set(), {}
     if not os.path.exists(path):
-        return defaults, words, drops, guards, everywhere
+        return defaults, words, drops, guards, everywhere, holds
     with open(path, encoding="utf-8") as f:
         for n, line in enumerate(f, 1):
             line = line.split("#", 1)[0].strip()
@@ -247,9 +249,14 @@ def read_overrides(path):
                 drops.add(parts[1])
             elif parts[0] == "guard" and len(parts) == 2 and len(parts[1]) == 2:
                 guards.append(parts[1])
+            elif parts[0] == "after" and len(parts) == 4 and len(parts[1]) == 1:
+                for x in parts[3]:
+                    words[x + parts[1]] = [None, encode(parts[2])]
+            elif parts[0] == "holds" and len(parts) >= 3:
+                holds[parts[1]] = " ".join(parts[2:])
             else:
                 sys.exit(f"{path}:{n}: cannot read: {line}")
-    return defaults, words, drops, guards, everywhere
+    return defaults, words, drops, guards, everywhere, holds
 
 
 # ---------------------------------------------------------------- running text
@@ -311,11 +318,39 @@ def read_essay(path, variants):
 
 
 def read_chewing(folder):
-    """Word -> frequency of the phrase data of the Chewing input method (Debian's
+    """Word -> frequency of the phrase data of the Chewing input method (read_chewing_phrases):
+    words of two or more characters; the highest frequency of a word's readings."""
+    words = {}
+    for word, _, freq in read_chewing_phrases(folder):
+        if len(word) > 1:
+            words[word] = max(words.get(word, 0), freq)
+    return words
+
+
+CHEWING_INITIALS = " ㄅㄆㄇㄈㄉㄊㄋㄌㄍㄎㄏㄐㄑㄒㄓㄔㄕㄖㄗㄘㄙ"
+CHEWING_MEDIALS = " ㄧㄨㄩ"
+CHEWING_FINALS = " ㄚㄛㄜㄝㄞㄟㄠㄡㄢㄣㄤㄥㄦ"
+CHEWING_TONES = {0: "", 2: "ˊ", 3: "ˇ", 4: "ˋ"}   # 1: the neutral dot
+
+
+def chewing_syllable(key):
+    """A syllable key of the Chewing data -> its spelling (˙ first for the neutral tone), or
+    None: initial in bits 9-13, medial 7-8, final 3-6 (ㄦ is the 13th), tone 0-2 (0 the
+    first tone, 1 the neutral one, 2-4 the marked ones)."""
+    i, m, f, t = (key >> 9) & 31, (key >> 7) & 3, (key >> 3) & 15, key & 7
+    if i >= len(CHEWING_INITIALS) or f >= len(CHEWING_FINALS) or t > 4 or not (i or m or f):
+        return None
+    z = (CHEWING_INITIALS[i] if i else "") + (CHEWING_MEDIALS[m] if m else "") + (CHEWING_FINALS[f] if f else "")
+    return "˙" + z if t == 1 else z + CHEWING_TONES[t]
+
+
+def read_chewing_phrases(folder):
+    """[(word, [spelling of each syllable], frequency)] of the phrase data of the Chewing input method (Debian's
     libchewing3-data: index_tree.dat, a tree of 8-byte nodes, and dictionary.dat, the phrases
     as NUL-terminated UTF-8 texts). A node is a 16-bit key (a syllable; 0 for a phrase leaf)
     and two 24-bit numbers: the range of its children, or for a leaf the phrase's offset and
-    frequency. Words of two or more characters; the highest frequency of a word's readings."""
+    frequency; the keys on the way from the root to a leaf are the phrase's syllables. In the
+    order of the tree."""
     with open(os.path.join(folder, "index_tree.dat"), "rb") as f:
         tree = f.read()
     with open(os.path.join(folder, "dictionary.dat"), "rb") as f:
@@ -326,26 +361,35 @@ def read_chewing(folder):
         return (struct.unpack("<H", b[:2])[0], int.from_bytes(b[2:5], "little"),
                 int.from_bytes(b[5:8], "little"))
 
-    words = {}
+    out = []
     count = len(tree) // 8
-    stack = [0]
+    stack = [(0, ())]
     seen = set()
     while stack:
-        i = stack.pop()
+        i, path = stack.pop()
         if i in seen or i >= count:
             continue
         seen.add(i)
         _, begin, end = node(i)
+        leaves, inner = [], []
         for j in range(begin, min(end, count)):
             key, a, b = node(j)
             if key != 0:
-                stack.append(j)
+                inner.append((j, path + (key,)))
                 continue
             stop = phrases.find(b"\0", a)
-            word = phrases[a:stop].decode("utf-8", "replace")
-            if len(word) > 1:
-                words[word] = max(words.get(word, 0), b)
-    return words
+            word = phrases[a:stop if stop >= 0 else len(phrases)].decode("utf-8", "replace")
+            out.append((word, [chewing_syllable(k) for k in path], b))
+        stack.extend(reversed(inner))
+    return out
+
+
+def split_pairs(word, words):
+    """The positions i of the pairs word[i:i+2] that belong to word as one: not where it is
+    two words of two or more characters joined (資料中心 is 資料 and 中心, so 料中 is not a
+    pair of it)."""
+    return [i for i in range(len(word) - 1)
+            if not (i >= 1 and i + 3 <= len(word) and word[:i + 1] in words and word[i + 1:] in words)]
 
 
 class RunningText:
@@ -359,18 +403,24 @@ class RunningText:
 
     def __init__(self, essay, chewing):
         self.total = sum(essay.values()) or 1
+        words = set(essay) | set(chewing)
         self.ends, self.starts, self.inner = collections.Counter(), collections.Counter(), collections.Counter()
+        # Words that end or begin with a pair (學校 ends 大學校 and 學校; 校對 begins 校對員).
+        self.ends2, self.starts2 = collections.Counter(), collections.Counter()
         for w, n in essay.items():
             self.ends[w[-1]] += n
             self.starts[w[0]] += n
-            for i in range(len(w) - 1):
+            if len(w) > 1:
+                self.ends2[w[-2:]] += n
+                self.starts2[w[:2]] += n
+            for i in split_pairs(w, words):
                 self.inner[w[i:i + 2]] += n
         both = [w for w in chewing if w in essay]
-        scale = sum(essay[w] for w in both) / max(1, sum(chewing[w] for w in both))
+        self.scale = sum(essay[w] for w in both) / max(1, sum(chewing[w] for w in both))
         self.taiwan = collections.Counter()
         for w, n in chewing.items():
-            for i in range(len(w) - 1):
-                self.taiwan[w[i:i + 2]] += n * scale
+            for i in split_pairs(w, words):
+                self.taiwan[w[i:i + 2]] += n * self.scale
 
     def as_word(self, pair):
         return max(self.inner[pair], self.taiwan[pair])
@@ -385,6 +435,231 @@ class RunningText:
 # A pair rule is kept when the pair is at least this many times more often a word than two
 # neighbouring words in running text.
 WORD_SHARE = 3.0
+
+
+# ---------------------------------------------------------------- reading as the programs do
+
+def is_phone_char(c):
+    """A character drawn with a reading: a double-byte code of A440 or above."""
+    try:
+        b = c.encode("cp950")
+    except UnicodeEncodeError:
+        return False
+    return len(b) == 2 and int.from_bytes(b, "big") >= 0xA440
+
+
+# Doubled words whose second character the programs read in the neutral tone.
+DOUBLED_NEUTRAL = set("爸媽姊哥弟妹爺奶叔伯舅姑姐公婆寶謝")
+
+
+class Reader:
+    """Reads a text with the tables as the programs do: the rules of PHONE1.TXT and then of
+    PHONE2.TXT in file order, previous-neighbour rules before next-neighbour ones, then 一,
+    不 and the doubled words, then the character's own reading."""
+
+    def __init__(self, own, phone1, phone2):
+        self.own = own                      # character -> code
+        self.prev, self.next = {}, {}       # character -> [(code, set of neighbours)]
+        for line in phone1:
+            word, carrier = line.split(",")[:2]
+            if carrier[0] != word[0]:
+                self._add(self.next, word[0], own.get(carrier[0], 0), word[-1])
+            if carrier[-1] != word[-1]:
+                self._add(self.prev, word[-1], own.get(carrier[-1], 0), word[0])
+        for line in phone2:
+            fields = line.split(",")
+            c, code = fields[0][0], encode(fields[0][1:])
+            for w in fields[1:]:
+                if w[0] == c:
+                    self._add(self.next, c, code, w[-1])
+                elif w[-1] == c:
+                    self._add(self.prev, c, code, w[0])
+
+    @staticmethod
+    def _add(rules, c, code, neighbour):
+        for item in rules.setdefault(c, []):
+            if item[0] == code:
+                item[1].add(neighbour)
+                return
+        rules[c].append((code, {neighbour}))
+
+    def tone(self, c):
+        z = self.own.get(c, 0) if c else 0
+        return ((z >> 4) & 15) + 1 if z else 0
+
+    def reading(self, prev, c, nxt):
+        for rules, neighbour in ((self.prev, prev), (self.next, nxt)):
+            if neighbour:
+                for code, neighbours in rules.get(c, ()):
+                    if neighbour in neighbours:
+                        return code
+        own = self.own.get
+        r = 0
+        if c == "一":
+            if not nxt or not is_phone_char(nxt) or nxt in "一二":
+                r = own("一", 0)
+            elif nxt == "為":
+                r = own("意", 0)
+            elif self.tone(nxt) in (4, 5):
+                r = own("疑", 0)
+            else:
+                r = own("意", 0)
+        elif c == "不":
+            r = 16656 if nxt != "勝" and self.tone(nxt) == 4 else 16688
+        elif prev and prev == c and c in DOUBLED_NEUTRAL and own(c):
+            r = (own(c) & ~0xF0) | 0x40
+        return r or own(c, 0)
+
+    def read(self, text):
+        """The code drawn for each character of text (0 for those drawn without reading)."""
+        out, prev = [], None
+        for i, c in enumerate(text):
+            if not is_phone_char(c):
+                out.append(0)
+                prev = None
+                continue
+            out.append(self.reading(prev, c, text[i + 1] if i + 1 < len(text) else None))
+            prev = c
+        return out
+
+
+def same_reading(c, suite, data):
+    """The suite's spelling of c agrees with the data's, by the conventions the two write
+    alike: a neutral tone on either side (the data writes full tones the programs write with
+    the neutral dot, and the other way round), and the tone of 一 and 不 (the programs change
+    it by the next character) compare the letters alone."""
+    if suite == data:
+        return True
+    bare = lambda s: s.replace("˙", "").rstrip("ˊˇˋ")
+    if "˙" in suite or "˙" in data or c in "一不":
+        return bare(suite) == bare(data)
+    return False
+
+
+# The particles read in the neutral tone after a verb or an adjective, whose own readings are
+# those of the character alone.
+PARTICLE_READINGS = {"得": "˙ㄉㄜ", "著": "˙ㄓㄜ"}
+# The least count of running text's words with the particle inside after a character (跑得快,
+# 看著書) that makes the character a verb before it where the Taiwan phrase data shows none.
+PARTICLE_TEXT_MIN = 200
+
+
+def particle_rules(phrases, essay, lexical, own):
+    """[(word X+particle, code)]: the reading of 得 and 著 after each character X.
+
+    The Taiwan phrase data shows how the particle reads after X in the phrases that begin
+    with X and the particle (跑得快 ˙ㄉㄜ, 看著 ˙ㄓㄜ, 顯著 ㄓㄨˋ, 睡著 ㄓㄠˊ), weighed by the
+    phrases' frequencies; running text's three-character words X, particle, Y (跑得快, 拿著書)
+    count for the neutral reading. A full reading
+    other than the particle's is taken only where the dictionary has X+particle as a word so
+    read (lexical: word -> codes of the particle in the dictionary's entries) and the data
+    shows it at least as often as the particle (取得 ㄉㄜˊ, 睡著 ㄓㄠˊ, 穿著 ㄓㄨㄛˊ): the data's old
+    full tones of 覺得 or 記得 and a 就得 ㄉㄟˇ that would misread 就得到 give none. No rule
+    where the result is the particle's own reading."""
+    out = []
+    for p, spelling in PARTICLE_READINGS.items():
+        neutral = encode(spelling)
+        weight = collections.defaultdict(collections.Counter)
+        for word, syllables, freq in phrases:
+            if len(syllables) != len(word):
+                continue
+            # 得 counts only in the phrases it begins after X (小明得到 would count 明).
+            for i in range(1, min(2, len(word)) if p == "得" else len(word)):
+                if word[i] == p and syllables[i] and is_phone_char(word[i - 1]):
+                    code = encode(syllables[i])
+                    # 得 between a verb and its complement (吃得到, 看得見) is the particle,
+                    # which the data writes with the full tone in many phrases.
+                    if p == "得" and i == 1 and len(word) == 3 and code == encode("ㄉㄜˊ"):
+                        code = neutral
+                    weight[word[i - 1]][code] += max(freq, 1)
+        text = collections.Counter()
+        for word, n in essay.items():
+            if len(word) == 3 and word[1] == p and is_phone_char(word[0]):
+                text[word[0]] += n
+        for x in sorted(set(weight) | set(text)):
+            w = weight[x]
+            full = sorted((c for c in lexical.get(x + p, ()) if c and c != neutral),
+                          key=lambda c: (-w[c], c))
+            if full and w[full[0]] >= w[neutral]:
+                choice = full[0]
+            elif w[neutral] > 0 or text[x] >= PARTICLE_TEXT_MIN or neutral in lexical.get(x + p, ()):
+                choice = neutral
+            else:
+                choice = None
+            if choice is not None and choice != own(p):
+                out.append((x + p, choice))
+    return out
+
+
+# The least count in running text of the words that end in a pair for the pair to be
+# protected against the next character's rules.
+PROTECT_MIN = 2000
+
+
+def protective_rules(reader, running, data_readings, skip=()):
+    """[(word XY, code)]: Y keeps its reading after X, for the pairs XY that end common words
+    of running text where Y begins a next-neighbour rule's word YZ (學校 and 校對).
+
+    The reader tries previous-neighbour rules first, so such a rule keeps the common word's
+    reading of Y before Z. It is made when running text shows words ending in XY followed
+    by a word that begins with one of the rule's neighbours Z more often than a word ending
+    in X followed by the rule's word YZ (學校|對面 against 大|校對), summed over the rule's
+    neighbours; not where Y has a previous-neighbour rule after X already, nor where the
+    Taiwan phrase data reads Y in XY as the rule does."""
+    by_last = collections.defaultdict(list)
+    for pair, n in running.ends2.items():
+        if n >= PROTECT_MIN and pair[0] != pair[1]:
+            by_last[pair[1]].append(pair)
+    out = []
+    for y in sorted(reader.next):
+        if y in skip or y not in reader.own:
+            continue
+        own = reader.own[y]
+        for pair in sorted(by_last.get(y, ())):
+            x = pair[0]
+            if not is_phone_char(x) or any(x in nb for _, nb in reader.prev.get(y, ())):
+                continue
+            guard = against = 0.0
+            for code, neighbours in reader.next[y]:
+                if code == own:
+                    continue
+                wrong_in_data = any(len(r) == 2 and r[1] and encode(r[1]) == code
+                                    for r in data_readings.get(pair, ()))
+                if wrong_in_data:
+                    break
+                for z in neighbours:
+                    guard += running.ends2[pair] * running.starts[z] / running.total
+                    against += running.ends[x] * running.starts2[y + z] / running.total
+            else:
+                if guard > against and guard > 0:
+                    out.append((pair, own))
+    return out
+
+
+# Words of the Taiwan phrase data of this frequency or more are the common words checked.
+COMMON = 1000
+
+
+def review_common_words(reader, phrases, holds):
+    """[(word, frequency, the programs' reading, the data's readings, reason or None)]: the
+    common words of the Taiwan phrase data that the programs read otherwise than every one
+    of the data's readings of the word (by same_reading), commonest first; the reason is the
+    one overrides.txt gives for keeping the programs' reading (holds)."""
+    readings, freq = collections.defaultdict(list), collections.Counter()
+    for word, syllables, n in phrases:
+        if len(word) > 1 and len(syllables) == len(word) and None not in syllables:
+            readings[word].append(syllables)
+            freq[word] = max(freq[word], n)
+    out = []
+    for word in sorted(readings, key=lambda w: (-freq[w], w)):
+        if freq[word] < COMMON or not all(is_phone_char(c) for c in word):
+            continue
+        ours = [spelling_of(z) for z in reader.read(word)]
+        if any(all(same_reading(c, a, b) for c, a, b in zip(word, ours, r)) for r in readings[word]):
+            continue
+        out.append((word, freq[word], " ".join(ours), " / ".join(" ".join(r) for r in readings[word]),
+                    holds.get(word)))
+    return out
 
 
 # ---------------------------------------------------------------- tables
@@ -442,9 +717,15 @@ def main():
 
     kmandarin, kmandarin_mainland = read_unihan(args.unihan)
     cedict = read_cedict(args.cedict)
-    defaults_fix, extra_words, drops, guards, everywhere = read_overrides(args.overrides)
+    defaults_fix, extra_words, drops, guards, everywhere, holds = read_overrides(args.overrides)
     variants_path = args.variants or args.unihan.replace("Unihan_Readings", "Unihan_Variants")
-    running = RunningText(read_essay(args.essay, read_variants(variants_path)), read_chewing(args.chewing))
+    phrases = read_chewing_phrases(args.chewing)
+    chewing = {}
+    for w, _, n in phrases:
+        if len(w) > 1:
+            chewing[w] = max(chewing.get(w, 0), n)
+    essay = read_essay(args.essay, read_variants(variants_path))
+    running = RunningText(essay, chewing)
 
     by_word = collections.defaultdict(list)
     for trad, pinyin, defs in cedict:
@@ -651,6 +932,21 @@ def main():
             dropped_by_text.append(f"{w}({running.ratio(w):.2f})")
             del rules[w]
 
+    lexical = {}
+    for w in by_word:
+        if len(w) == 2 and w[1] in PARTICLE_READINGS:
+            got = word_readings(w)
+            if got:
+                lexical[w] = {c for c in got[1] if c}
+    # The particles 得 and 著 after a verb or an adjective (跑得快, 看著書): their own readings
+    # are the ones of the character alone (得 ㄉㄜˊ, 著 ㄓㄨˋ), their readings in running text
+    # come from the phrases that show them after each character.
+    particles = particle_rules(phrases, essay, lexical, own)
+    print("particle rules: " + " ".join(w + spelling_of(code) for w, code in particles))
+    for (w, code) in particles:
+        if w[0] in table and w not in drops:
+            rules.setdefault(w, [None, None])[1] = code
+
     # A hand-made word also rules 一 and 不 where they keep their own reading (第一, 一號):
     # without a rule the programs would change it by the next character.
     for word, codes in extra_words.items():
@@ -684,6 +980,22 @@ def main():
         if word[0] in table and word[1] in table:
             phone2.setdefault((word[1], own(word[1])), []).append(word)
 
+    # Protective rules: where a common word ends in the character that begins another rule's
+    # word (學校 and 校對), the word's last character keeps its reading after the character
+    # before it when running text shows the common word followed by the rule's neighbour
+    # more often than the rule's word after the common word's first character (學校對面).
+    def lines_of(p2):
+        return [c + spelling_of(code) + "," + ",".join(ws) for (c, code), ws in p2.items()]
+    reader = Reader({c: z for c, (_, z) in table.items()}, phone1, lines_of(phone2))
+    data_readings = collections.defaultdict(list)
+    for w, sy, _ in phrases:
+        if len(w) == 2:
+            data_readings[w].append(sy)
+    protective = protective_rules(reader, running, data_readings,
+                                  skip=FIXED | KINSHIP | set(PARTICLE_READINGS) | PARTICLES)
+    for word, code in protective:
+        phone2.setdefault((word[1], code), []).append(word)
+
     lines2 = []
     for (c, code), words in sorted(phone2.items(), key=lambda kv: (table[kv[0][0]][0], kv[0][1])):
         lines2.append(c + spelling_of(code) + "," + ",".join(words))
@@ -712,8 +1024,22 @@ def main():
     print(f"PHONE1.TXT {len(phone1)} words; PHONE2.TXT {len(lines2)} lines, {items} words")
     print(f"rules left out by the longer words: {len(dropped_by_votes)}: {' '.join(sorted(dropped_by_votes))}")
     print(f"rules left out by running text: {len(dropped_by_text)}")
+    print(f"protective rules: {len(protective)}")
+    reader = Reader({c: z for c, (_, z) in table.items()}, phone1, lines2)
+    review = review_common_words(reader, phrases, holds)
+    wrong = [r for r in review if not r[4]]
+    print(f"common words the Taiwan phrase data reads otherwise: {len(review)}, "
+          f"with a reason {len(review) - len(wrong)}, without {len(wrong)}: "
+          + " ".join(r[0] for r in wrong))
     if args.report:
         with open(args.report, "w", encoding="utf-8") as f:
+            f.write(f"# Common words (frequency {COMMON} or more in the Taiwan phrase data) that the data "
+                    "reads otherwise: word, frequency, the programs' reading, the data's, the reason\n")
+            for word, freq, ours, theirs, reason in review:
+                f.write(f"{word}\t{freq}\t{ours}\t{theirs}\t{reason or 'WRONG: no reason'}\n")
+            f.write("# Protective rules: the second character keeps its reading after the first\n")
+            f.write(" ".join(w for w, _ in protective) + "\n")
+            f.write("# Rules left out by running text, with their ratios\n")
             f.write("\n".join(dropped_by_text) + "\n")
 
 

@@ -78,6 +78,93 @@ class ChewingReader(unittest.TestCase):
             self.assertEqual(phonetable.read_chewing(d), {})
 
 
+    def test_phrases_with_their_syllables(self):
+        # ㄧㄣˊ: medial 1, final 10, tone 2; ㄏㄤˊ: initial 11, final 11; ˙ㄇㄚ: the neutral tone is 1.
+        yin, hang, ma = (1 << 7) | (10 << 3) | 2, (11 << 9) | (11 << 3) | 2, (3 << 9) | (1 << 3) | 1
+        er = (13 << 3) | 2
+        with tempfile.TemporaryDirectory() as d:
+            write_chewing(d, [("銀行", [yin, hang], 14560), ("媽", [ma], 3), ("兒", [er], 1), ("壞", [0x7FFF], 1)])
+            got = {w: (s, n) for w, s, n in phonetable.read_chewing_phrases(d)}
+        self.assertEqual(got["銀行"], (["ㄧㄣˊ", "ㄏㄤˊ"], 14560))
+        self.assertEqual(got["媽"], (["˙ㄇㄚ"], 3))
+        self.assertEqual(got["兒"], (["ㄦˊ"], 1))
+        self.assertEqual(got["壞"], ([None], 1))   # a key outside the tables
+
+
+class Reading(unittest.TestCase):
+    def reader(self, phone2, phone1=()):
+        own = {c: phonetable.encode(z) for c, z in
+               [("銀", "ㄧㄣˊ"), ("行", "ㄒㄧㄥˊ"), ("走", "ㄗㄡˇ"), ("一", "ㄧ"), ("天", "ㄊㄧㄢ"), ("個", "ㄍㄜˋ"),
+                ("意", "ㄧˋ"), ("疑", "ㄧˊ"), ("不", "ㄅㄨˋ"), ("是", "ㄕˋ"), ("爸", "ㄅㄚˋ"), ("學", "ㄒㄩㄝˊ"),
+                ("校", "ㄒㄧㄠˋ"), ("對", "ㄉㄨㄟˋ"), ("長", "ㄔㄤˊ"), ("大", "ㄉㄚˋ"), ("書", "ㄕㄨ")]}
+        return phonetable.Reader(own, list(phone1), list(phone2))
+
+    def spelled(self, reader, text):
+        return " ".join(phonetable.spelling_of(z) for z in reader.read(text))
+
+    def test_the_programs_steps(self):
+        r = self.reader(["行ㄏㄤˊ,銀行", "校ㄐㄧㄠˋ,校對"])
+        self.assertEqual(self.spelled(r, "銀行"), "ㄧㄣˊ ㄏㄤˊ")
+        self.assertEqual(self.spelled(r, "行走"), "ㄒㄧㄥˊ ㄗㄡˇ")
+        self.assertEqual(self.spelled(r, "一天一個"), "ㄧˋ ㄊㄧㄢ ㄧˊ ㄍㄜˋ")
+        self.assertEqual(self.spelled(r, "不是"), "ㄅㄨˊ ㄕˋ")
+        self.assertEqual(self.spelled(r, "爸爸"), "ㄅㄚˋ ˙ㄅㄚ")
+        self.assertEqual(self.spelled(r, "學校對"), "ㄒㄩㄝˊ ㄐㄧㄠˋ ㄉㄨㄟˋ")
+        # The previous neighbour's rules come first: a guard keeps 校 after 學.
+        r = self.reader(["校ㄐㄧㄠˋ,校對", "校ㄒㄧㄠˋ,學校"])
+        self.assertEqual(self.spelled(r, "學校對"), "ㄒㄩㄝˊ ㄒㄧㄠˋ ㄉㄨㄟˋ")
+        self.assertEqual(self.spelled(r, "校對"), "ㄐㄧㄠˋ ㄉㄨㄟˋ")
+
+    def test_conventions_of_the_comparison(self):
+        self.assertTrue(phonetable.same_reading("得", "˙ㄉㄜ", "ㄉㄜˊ"))
+        self.assertTrue(phonetable.same_reading("一", "ㄧˋ", "ㄧ"))
+        self.assertFalse(phonetable.same_reading("教", "ㄐㄧㄠ", "ㄐㄧㄠˋ"))
+        self.assertFalse(phonetable.same_reading("著", "˙ㄓㄜ", "ㄓㄨㄛˊ"))
+
+    def test_common_words_read_otherwise_with_their_reasons(self):
+        r = self.reader(["行ㄏㄤˊ,銀行"])
+        phrases = [("銀行", ["ㄧㄣˊ", "ㄏㄤˊ"], 5000), ("長大", ["ㄓㄤˇ", "ㄉㄚˋ"], 3000),
+                   ("學校", ["ㄒㄩㄝˊ", "ㄒㄧㄠˋ"], 4000), ("大書", ["ㄉㄚˋ", "ㄕㄨˋ"], 2000),
+                   ("行走", ["ㄏㄤˊ", "ㄗㄡˇ"], 10)]
+        review = phonetable.review_common_words(r, phrases, {"大書": "a slip of the data"})
+        self.assertEqual([(w, ours, reason) for w, _, ours, _, reason in review],
+                         [("長大", "ㄔㄤˊ ㄉㄚˋ", None), ("大書", "ㄉㄚˋ ㄕㄨ", "a slip of the data")])
+
+
+class Rules(unittest.TestCase):
+    def test_pairs_split_into_two_words_are_not_pairs_of_the_word(self):
+        words = {"資料", "中心", "資料中心", "意料"}
+        self.assertEqual(phonetable.split_pairs("資料中心", words), [0, 2])
+        self.assertEqual(phonetable.split_pairs("意料中", words), [0, 1])
+
+    def test_protective_rules_where_the_common_word_is_followed_more_often(self):
+        own = {c: phonetable.encode(z) for c, z in [("學", "ㄒㄩㄝˊ"), ("校", "ㄒㄧㄠˋ"), ("對", "ㄉㄨㄟˋ"),
+                                                    ("面", "ㄇㄧㄢˋ"), ("大", "ㄉㄚˋ"), ("軍", "ㄐㄩㄣ")]}
+        reader = phonetable.Reader(own, [], ["校ㄐㄧㄠˋ,校對"])
+        essay = {"學校": 5000, "對面": 3000, "對": 9000, "校對": 10, "大": 200, "軍校": 2500, "面": 100}
+        running = phonetable.RunningText(essay, {})
+        got = phonetable.protective_rules(reader, running, {})
+        self.assertEqual([w for w, _ in got], ["學校", "軍校"])
+        self.assertEqual({c for _, c in got}, {own["校"]})
+        # Not where the phrase data reads 校 in the pair as the rule does.
+        got = phonetable.protective_rules(reader, running, {"軍校": [["ㄐㄩㄣ", "ㄐㄧㄠˋ"]]})
+        self.assertEqual([w for w, _ in got], ["學校"])
+        # Not where the rule's word is the commoner.
+        essay.update({"校對": 900000, "學": 900000, "軍": 900000})
+        self.assertEqual(phonetable.protective_rules(reader, phonetable.RunningText(essay, {}), {}), [])
+
+    def test_particles_read_by_the_phrases_that_show_them(self):
+        own = {"得": phonetable.encode("ㄉㄜˊ"), "著": phonetable.encode("ㄓㄨˋ")}.get
+        phrases = [("跑得快", ["ㄆㄠˇ", "˙ㄉㄜ", "ㄎㄨㄞˋ"], 100), ("吃得到", ["ㄔ", "ㄉㄜˊ", "ㄉㄠˋ"], 5),
+                   ("取得", ["ㄑㄩˇ", "ㄉㄜˊ"], 8000), ("看著", ["ㄎㄢˋ", "˙ㄓㄜ"], 300),
+                   ("顯著", ["ㄒㄧㄢˇ", "ㄓㄨˋ"], 1000), ("睡著", ["ㄕㄨㄟˋ", "ㄓㄠˊ"], 200),
+                   ("就得", ["ㄐㄧㄡˋ", "ㄉㄟˇ"], 500), ("小明得到", ["ㄒㄧㄠˇ", "ㄇㄧㄥˊ", "˙ㄉㄜ", "ㄉㄠˋ"], 50)]
+        lexical = {"睡著": {phonetable.encode("ㄓㄠˊ")}, "取得": {phonetable.encode("ㄉㄜˊ")}}
+        essay = {"拿著書": 500, "唱得好": 50}
+        got = {w: phonetable.spelling_of(c) for w, c in phonetable.particle_rules(phrases, essay, lexical, own)}
+        self.assertEqual(got, {"跑得": "˙ㄉㄜ", "吃得": "˙ㄉㄜ", "看著": "˙ㄓㄜ", "睡著": "ㄓㄠˊ", "拿著": "˙ㄓㄜ"})
+
+
 class Variants(unittest.TestCase):
     def test_forms_outside_the_code_page_come_to_its_own(self):
         with tempfile.TemporaryDirectory() as d:
@@ -157,17 +244,23 @@ class Overrides(unittest.TestCase):
             return phonetable.read_overrides(path)
 
     def test_lines(self):
-        defaults, words, drops, guards, everywhere = self.read(
+        defaults, words, drops, guards, everywhere, holds = self.read(
             "# comment\ndefault 蹟 ㄐㄧ everywhere\ndefault 得 ˙ㄉㄜ\nword 數一 ㄕㄨˇ -   # count\n"
-            "drop 天和\nguard 因為\n")
+            "drop 天和\nguard 因為\nholds 怎麼 the Ministry reads 怎 ㄗㄣˇ\n")
         self.assertEqual(defaults, {"蹟": phonetable.encode("ㄐㄧ"), "得": phonetable.encode("˙ㄉㄜ")})
         self.assertEqual(everywhere, {"蹟"})
         self.assertEqual(words, {"數一": [phonetable.encode("ㄕㄨˇ"), None]})
         self.assertEqual(drops, {"天和"})
         self.assertEqual(guards, ["因為"])
+        self.assertEqual(holds, {"怎麼": "the Ministry reads 怎 ㄗㄣˇ"})
+
+    def test_particles_after_characters(self):
+        words = self.read("after 得 ˙ㄉㄜ 寫唱\n")[1]
+        self.assertEqual(words, {"寫得": [None, phonetable.encode("˙ㄉㄜ")], "唱得": [None, phonetable.encode("˙ㄉㄜ")]})
 
     def test_a_line_it_cannot_read_stops_the_tool(self):
-        for bad in ["default 蹟 ㄐㄧ somewhere\n", "word 數一 ㄕㄨˇ\n", "frobnicate 天\n"]:
+        for bad in ["default 蹟 ㄐㄧ somewhere\n", "word 數一 ㄕㄨˇ\n", "frobnicate 天\n", "holds 怎麼\n",
+                    "after 得得 ˙ㄉㄜ 寫\n"]:
             with self.assertRaises(SystemExit):
                 self.read(bad)
 

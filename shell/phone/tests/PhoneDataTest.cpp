@@ -108,9 +108,37 @@ TEST_F(PhoneDataTest, WordsThatReadOtherwise) {
       {"一百零一和", "ㄧˋ ㄅㄞˇ ㄌㄧㄥˊ ㄧ ㄏㄜˊ"},        {"攻擊一號坦克", "ㄍㄨㄥ ㄐㄧˊ ㄧ ㄏㄠˋ ㄊㄢˇ ㄎㄜˋ"},
       {"第一名", "ㄉㄧˋ ㄧ ㄇㄧㄥˊ"},                    {"唯一的", "ㄨㄟˊ ㄧ ˙ㄉㄜ"},
       {"在一起", "ㄗㄞˋ ㄧˋ ㄑㄧˇ"},
+      // A common word keeps its reading before the neighbour of a rarer word's rule, and a
+      // rarer word's rule gives way where it would split two common words.
+      {"學校對面", "ㄒㄩㄝˊ ㄒㄧㄠˋ ㄉㄨㄟˋ ㄇㄧㄢˋ"},  {"資料中心", "ㄗ ㄌㄧㄠˋ ㄓㄨㄥ ㄒㄧㄣ"},
+      {"洗馬桶", "ㄒㄧˇ ㄇㄚˇ ㄊㄨㄥˇ"},              {"睡了一覺", "ㄕㄨㄟˋ ˙ㄌㄜ ㄧˊ ㄐㄧㄠˋ"},
+      // Common words by the Ministry's readings.
+      {"教科書", "ㄐㄧㄠˋ ㄎㄜ ㄕㄨ"},   {"身分證", "ㄕㄣ ㄈㄣˋ ㄓㄥˋ"},   {"秘書長", "ㄇㄧˋ ㄕㄨ ㄓㄤˇ"},
+      {"顯著", "ㄒㄧㄢˇ ㄓㄨˋ"},        {"參與", "ㄘㄢ ㄩˇ"},             {"歌仔戲", "ㄍㄜ ㄗㄞˇ ㄒㄧˋ"},
+      {"聯誼", "ㄌㄧㄢˊ ㄧˊ"},          {"妳好", "ㄋㄧˇ ㄏㄠˇ"},          {"澎湖", "ㄆㄥˊ ㄏㄨˊ"},
   };
   for (const auto &c : cases)
     EXPECT_EQ(Spelled(QString::fromUtf8(c.text)).join(' '), QString::fromUtf8(c.want)) << c.text;
+}
+
+// A character shown alone (the character game's question, and its voice file) takes its
+// citation form; its readings as a particle come from the rules after a verb or an adjective.
+TEST_F(PhoneDataTest, CharactersAloneTakeTheirCitationForms) {
+  const struct {
+    const char *ch, *alone, *text, *inText;
+  } cases[] = {
+      {"得", "ㄉㄜˊ", "跑得快", "ㄆㄠˇ ˙ㄉㄜ ㄎㄨㄞˋ"},   {"得", "ㄉㄜˊ", "得到", "ㄉㄜˊ ㄉㄠˋ"},
+      {"得", "ㄉㄜˊ", "寫得很整齊", "ㄒㄧㄝˇ ˙ㄉㄜ ㄏㄣˇ ㄓㄥˇ ㄑㄧˊ"},
+      {"著", "ㄓㄨˋ", "看著書", "ㄎㄢˋ ˙ㄓㄜ ㄕㄨ"},     {"著", "ㄓㄨˋ", "顯著", "ㄒㄧㄢˇ ㄓㄨˋ"},
+      {"著", "ㄓㄨˋ", "穿著衣服", "ㄔㄨㄢ ˙ㄓㄜ ㄧ ㄈㄨˊ"}, {"著", "ㄓㄨˋ", "睡著了", "ㄕㄨㄟˋ ㄓㄠˊ ˙ㄌㄜ"},
+      {"的", "˙ㄉㄜ", "我的", "ㄨㄛˇ ˙ㄉㄜ"},
+  };
+  for (const auto &c : cases) {
+    EXPECT_EQ(ZhuyinSpelling(PhoneCode(QString::fromUtf8(c.ch))), QString::fromUtf8(c.alone)) << c.ch;
+    EXPECT_EQ(Spelled(QString::fromUtf8(c.text)).join(' '), QString::fromUtf8(c.inText)) << c.text;
+  }
+  // 得 and 的 are told apart by the character game's voices.
+  EXPECT_NE(PhoneCode(QString::fromUtf8("得")), PhoneCode(QString::fromUtf8("的")));
 }
 
 TEST_F(PhoneDataTest, TheGamesTextsReadRight) {
@@ -185,5 +213,5 @@ TEST_F(PhoneDataTest, ChildrensSentencesReadRight) {
               100.0 * wrong / std::max(1, characters));
   for (const QString &m : misread) std::printf("  %s\n", qPrintable(m));
   EXPECT_GE(sentences, 300);
-  EXPECT_LT(1000 * wrong, 3 * characters) << "more than 0.3 % of the characters read wrong";
+  EXPECT_LE(1000 * wrong, 2 * characters) << "more than 0.2 % of the characters read wrong";
 }
