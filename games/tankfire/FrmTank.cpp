@@ -213,9 +213,15 @@ void frmTank::timerTick(Timer t) {
 }
 
 void frmTank::roundStart() {
-  lblPass->setText(QString::number(battle_.roundNo()));
+  const int round = battle_.roundNo();
+  lblPass->setText(QString::number(round));
   drawScreen(Screen::Banner);
   edu::WaitTicks(36);
+  // What was pressed while the banner held the window waits in the queue. It is handled now,
+  // while the keys are still locked, so that no key pressed before the round counts in it. A
+  // level button among it starts a new game instead of this round; the exit button ends it.
+  if (!edu::DoEvents(this)) return;
+  if (!battle_.gameRunning() || battle_.roundNo() != round) return;
   // The tank numbers: yellow, bold, 12 points (14 on a 640-pixel screen) in the buffer's pixels.
   QFont numbers(QStringLiteral("Arial"));
   numbers.setBold(true);
@@ -226,9 +232,8 @@ void frmTank::roundStart() {
   drawScreen(Screen::Play);   // the order in the strip
   syncTimers();
   showReserve();
-  // The column stands at its start at once, as its first step will draw it: keys pressed
-  // during the banner are handled before that step, and a shot must not fly at a field
-  // without tanks that still shows the banner.
+  // The column stands at its start at once, as its first step will draw it: a shot fired
+  // before that step must not fly at a field without tanks that still shows the banner.
   apply(FieldPlan::Column(battle_.tankX(), battle_.trackFrame(Timer::Run), battle_.question().tankNo));
   DrawMyTank();
 }
@@ -260,7 +265,6 @@ void frmTank::apply(const std::vector<DrawStep> &steps) {
 }
 
 void frmTank::DrawMyTank() { apply(FieldPlan::MyTank(battle_.myLane())); }
-void frmTank::DrawFail(int k) { apply(FieldPlan::Fail(battle_.myLane(), k)); }
 void frmTank::DrawWin(int k) {
   apply(FieldPlan::Win(battle_.tankX(), k, battle_.chiefDown() ? battle_.question().chiefLane2 : -1));
 }

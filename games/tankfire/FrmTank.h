@@ -48,10 +48,9 @@ public:
   edu::PictureBox &picCtrl() override { return *picCtrl_; }
   edu::ImageArray &imgCtrl() override { return *imgCtrl_; }
 
-  // The player's tank in its lane; the player's explosion frame k; the enemy explosion frame k
-  // in every lane still holding a tank.
+  // The player's tank in its lane; the enemy explosion frame k in every lane still holding a
+  // tank.
   void DrawMyTank();
-  void DrawFail(int k);
   void DrawWin(int k);
 
   const TankBattle &battle() const { return battle_; }

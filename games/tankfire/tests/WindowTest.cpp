@@ -18,6 +18,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTest>
@@ -185,26 +186,91 @@ TEST_F(TankWindow, WonRoundStepByStep) {
   EXPECT_EQ(window->timer(Timer::Win)->Interval(), 100);
 }
 
-TEST_F(TankWindow, ASpacePressedDuringTheBannerFiresAtTheColumnShown) {
-  Bar(0);
-  // The space bar pressed while the banner holds the window: handled once the round is on.
-  bool pressed = false;
-  clock.onWaitTicks = [&](int ticks) {
-    if (ticks != 36 || pressed) return;
-    pressed = true;
-    QCoreApplication::postEvent(window.get(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " "));
+TEST_F(TankWindow, KeysPressedBeforeARoundAreDroppedNotPlayedIntoIt) {
+  // The space bar and the arrows pressed while the rules screen and the banner hold the window:
+  // they wait in the queue until the wait is over.
+  auto press = [&](Qt::Key k, const QString &text = QString()) {
+    QCoreApplication::postEvent(window.get(), new QKeyEvent(QEvent::KeyPress, k, Qt::NoModifier, text));
+    QCoreApplication::postEvent(window.get(), new QKeyEvent(QEvent::KeyRelease, k, Qt::NoModifier, text));
   };
-  ASSERT_TRUE(clock.advanceUntil([&] { return battle().timerOn(Timer::Shout); }, 5000));
+  int banners = 0;
+  clock.onWaitTicks = [&](int ticks) {
+    banners += ticks == 36;
+    press(Qt::Key_Space, " ");
+    press(Qt::Key_Down);
+  };
+  auto expectRoundUntouched = [&](const char *when) {
+    ToPlay();
+    EXPECT_FALSE(battle().timerOn(Timer::Shout)) << when;
+    EXPECT_TRUE(battle().timerOn(Timer::Run)) << when;
+    EXPECT_EQ(battle().myLane(), 3) << when;
+    EXPECT_EQ(battle().tankX(), 0) << when;
+    // The column stands at its start on the window, not the banner's field.
+    const QImage shot = window->grab().toImage();
+    const MaskedSprite tank = EnemyTankSprite(0, window->field().scale());
+    const QColor body(tank.sprite.pixel(tank.size().width() / 2, tank.size().height() / 2));
+    for (int lane = 0; lane < 6; ++lane)
+      EXPECT_TRUE(edu::test::ColourIn(shot, FieldRect({0, FieldPlan::SpriteTop(lane), 64, 64}), body, 30)) << when << lane;
+    EXPECT_EQ(edu::test::CountColour(shot, FieldRect({64, 0, 392, 500}), Qt::white, 10), 0) << when;
+    // A second on, the column has rolled on without a shot.
+    clock.onWaitTicks = nullptr;
+    clock.advance(1000);
+    EXPECT_EQ(battle().tankX(), 30) << when;
+    EXPECT_FALSE(battle().timerOn(Timer::Shout)) << when;
+    EXPECT_EQ(battle().livesLeft(), 3) << when;
+  };
+  Bar(0);
+  expectRoundUntouched("the first round");
+  EXPECT_EQ(banners, 1);
+  // Keys pressed in the round count again.
+  Key(Qt::Key_Down);
+  EXPECT_EQ(battle().myLane(), 4);
+  Key(Qt::Key_Space);
+  EXPECT_TRUE(battle().timerOn(Timer::Shout));
+
+  // A new game started during play: keys during its rules screen and its banner.
+  clock.onWaitTicks = [&](int ticks) {
+    banners += ticks == 36;
+    press(Qt::Key_Space, " ");
+    press(Qt::Key_Up);
+  };
+  Bar(1);
+  expectRoundUntouched("a new game's first round");
+  EXPECT_EQ(banners, 2);
+}
+
+TEST_F(TankWindow, ALevelButtonPressedDuringTheBannerStartsItsGameInsteadOfTheRound) {
+  Bar(0);
+  bool clicked = false;
+  clock.onWaitTicks = [&](int ticks) {
+    if (ticks != 36 || clicked) return;
+    clicked = true;
+    QWidget *button = window->imgCtrl().at(2);
+    const QPoint at = button->rect().center();
+    QCoreApplication::postEvent(button, new QMouseEvent(QEvent::MouseButtonPress, at, button->mapToGlobal(at),
+                                                        Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+    QCoreApplication::postEvent(button, new QMouseEvent(QEvent::MouseButtonRelease, at, button->mapToGlobal(at),
+                                                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+  };
+  ASSERT_TRUE(clock.advanceUntil([&] { return clicked; }, 5000));
   clock.onWaitTicks = nullptr;
+  clock.advance(0);
+  // The banner's round of the first game never starts: the advanced game's first one does.
+  EXPECT_EQ(battle().level(), 2);
+  EXPECT_EQ(battle().roundNo(), 0);
+  EXPECT_TRUE(battle().keysLocked());
   EXPECT_FALSE(battle().timerOn(Timer::Run));
-  EXPECT_EQ(battle().tankX(), 0);
-  // The column stands at its start on the window, not the banner's field.
+  EXPECT_TRUE(battle().timerOn(Timer::NextPass));
+  // The field shows the new game's rules, not a column.
   const QImage shot = window->grab().toImage();
   const MaskedSprite tank = EnemyTankSprite(0, window->field().scale());
   const QColor body(tank.sprite.pixel(tank.size().width() / 2, tank.size().height() / 2));
   for (int lane = 0; lane < 6; ++lane)
-    EXPECT_TRUE(edu::test::ColourIn(shot, FieldRect({0, FieldPlan::SpriteTop(lane), 64, 64}), body, 30)) << lane;
-  EXPECT_EQ(edu::test::CountColour(shot, FieldRect({64, 0, 392, 500}), Qt::white, 10), 0);
+    EXPECT_TRUE(edu::test::NoColourIn(shot, FieldRect({0, FieldPlan::SpriteTop(lane), 64, 64}), body, 30)) << lane;
+  ToPlay();
+  EXPECT_EQ(battle().roundNo(), 1);
+  EXPECT_EQ(window->lblPass->text(), "1");
+  EXPECT_NE(battle().question().chiefLane2, -1);
 }
 
 TEST_F(TankWindow, ReturnFireAndTheColumnAtItsLineEachCostALife) {
