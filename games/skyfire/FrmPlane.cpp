@@ -181,7 +181,7 @@ void frmPlane::createControls() {
 
   picQuestion = new PhraseLine(this);
   layout_.place(picQuestion, {AreaLeft, QuestionTop, SkyGame::AreaWidth, QuestionHeight},
-                F{QStringLiteral("新細明體"), 20.4, true});
+                F{QStringLiteral("新細明體"), SkyGame::PhrasePoints, true});
 
   picMain = new PlayArea(game_, this);
   layout_.place(picMain, {AreaLeft, AreaTop, SkyGame::AreaWidth, SkyGame::AreaHeight});
@@ -301,7 +301,7 @@ void frmPlane::GameStart(int16_t level) {
 void frmPlane::newWave() {
   const int factor = SpeedFactor();
   if (!game_.newWave(Words(), *random_, factor)) {
-    edu::MsgBox(QStringLiteral("詞庫裡沒有夠長的句子,不能玩這一級。"), edu::MsgButtons::Ok, edu::MsgIcon::Exclamation,
+    edu::MsgBox(QStringLiteral("詞庫裡沒有長短合用的句子,不能玩這一級。"), edu::MsgButtons::Ok, edu::MsgIcon::Exclamation,
                 edu::ProgramTitle(), this);
     gameOver();
     return;

@@ -43,9 +43,10 @@ bool SkyGame::newWave(const WordList &list, edu::Random &rnd, int speedFactor) {
   const int n = list.CountedItems();
   const int phrases = list.PhraseCount();
   int a = int(std::floor(double(rnd.next()) * (n - 1) / 2));
-  // A pair too short for the planes is passed over for the next one long enough.
+  // A pair too short for the planes or too long for its line is passed over for the next
+  // one that fits.
   int tries = 0;
-  while (tries < phrases && list.Phrase(a % std::max(phrases, 1)).size() < planeCount_) {
+  while (tries < phrases && !fits(list.Phrase(a % std::max(phrases, 1)))) {
     ++a;
     ++tries;
   }
@@ -69,6 +70,10 @@ bool SkyGame::newWave(const WordList &list, edu::Random &rnd, int speedFactor) {
   shipCol_ = (planeCount_ - 1) / 2;
   nextChar_ = 1;
   return true;
+}
+
+bool SkyGame::fits(const QString &phrase) const {
+  return phrase.size() >= planeCount_ && phrase.size() <= PhraseLineChars;
 }
 
 void SkyGame::moveRight() {

@@ -25,6 +25,10 @@ public:
   static constexpr int MaxPlanes = 9;
   static constexpr int FullEnergy = 5;
   static constexpr int RightHitScore = 20;
+  // The phrase line above the play area, as wide as it, in 20.4-point characters: a phrase
+  // of more characters than it holds would run off its end.
+  static constexpr double PhrasePoints = 20.4;
+  static constexpr int PhraseLineChars = int(AreaWidth / (PhrasePoints * 20));
 
   enum class Hit { None, Right, WaveDone, Wrong };
   enum class Step { None, Moved, Arrived };
@@ -38,10 +42,14 @@ public:
   // newWave's.
   void start(int level);
   // A wave: the phrase (the pair a = Int(r x (N - 1) / 2) of the N counted items; a pair too
-  // short for the planes is passed over for the next one long enough), the planes shuffled
-  // so that plane 0 never carries the first character, at top 30; the ship in the middle
-  // column. False when the list holds no phrase long enough (the caller ends the game).
+  // short for the planes, or too long for the phrase line, is passed over for the next one
+  // that fits), the planes shuffled so that plane 0 never carries the first character, at
+  // top 30; the ship in the middle column. False when the list holds no phrase that fits
+  // (the caller ends the game).
   bool newWave(const WordList &list, edu::Random &rnd, int speedFactor);
+  // Whether a phrase can be asked at this level: a character for each plane and no more
+  // than the phrase line holds.
+  bool fits(const QString &phrase) const;
 
   // The ship's moves, wrapping from one edge to the other; nothing while no game runs.
   void moveRight();

@@ -20,6 +20,14 @@ QString TrimSpaces(const QString &s) {
 
 QString ListName(const QString &path) { return QFileInfo(path).fileName(); }
 
+// A line of text as a list holds it: no marks left where bytes made no character, and no
+// control characters (a tab, a form feed, a stray carriage return, the codes 0x80..0x9F).
+bool IsTextLine(const QString &line) {
+  for (QChar ch : line)
+    if (ch == QChar::ReplacementCharacter || ch.category() == QChar::Other_Control) return false;
+  return true;
+}
+
 } // namespace
 
 int LineKind(QString &line) {
@@ -112,8 +120,8 @@ bool WordList::LoadWordList(const QString &path) {
   const QString text = edu::DecodeUtf8OrCp950(bytes, &utf8);
   bool plain = true;
   for (char c : bytes) plain = plain && uchar(c) < 0x80;
-  if (utf8 && !plain)
-    return fail(QStringLiteral("詞庫 %1 不是 Big5 (CP950) 編碼的文字檔").arg(ListName(path)));
+  const QString notCp950 = QStringLiteral("詞庫 %1 不是 Big5 (CP950) 編碼的文字檔").arg(ListName(path));
+  if (utf8 && !plain) return fail(notCp950);
   // The lines; a last line without its line end is read too, but nothing after a final one.
   QStringList parts = text.split(QLatin1Char('\n'));
   if (text.endsWith(QLatin1Char('\n'))) parts.removeLast();
@@ -121,6 +129,8 @@ bool WordList::LoadWordList(const QString &path) {
   lines.reserve(size_t(parts.size()));
   for (QString &p : parts) {
     if (p.endsWith(QLatin1Char('\r'))) p.chop(1);
+    // Bytes that are no CP950 text (a damaged file, one in another code) are not played.
+    if (!IsTextLine(p)) return fail(notCp950);
     lines.push_back(p);
   }
   if (!LoadLines(lines)) {

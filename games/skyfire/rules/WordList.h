@@ -9,7 +9,8 @@
 //
 // Lines are trimmed of ASCII spaces first; a full-width space is an ordinary character. The
 // tables have fixed sizes (300 headers, 10001 items): a file beyond them is refused whole with
-// a message, as are a missing, empty or unreadable file and one saved as UTF-8.
+// a message, as are a missing, empty or unreadable file, one saved as UTF-8 and one holding
+// bytes that are no CP950 text (sequences that make no character, control characters).
 #include <QString>
 #include <array>
 #include <cstdint>

@@ -224,6 +224,36 @@ TEST(SkyGameRules, ShotStepAndPhrasesTooShort) {
   EXPECT_TRUE(g.endGame());
 }
 
+TEST(SkyGameRules, APhraseTooLongForItsLineIsPassedOver) {
+  // Fifteen 20.4-point characters fill the line; a pair of sixteen would run off it.
+  ASSERT_EQ(SkyGame::PhraseLineChars, 15);
+  const QString seven = QStringLiteral("床前明月光疑是"), eight = QStringLiteral("床前明月光疑是地");
+  const QString nine = QStringLiteral("床前明月光疑是地上"), other8 = QStringLiteral("舉頭望明月低頭思");
+  ASSERT_EQ(seven.size(), 7);
+  ASSERT_EQ(eight.size(), 8);
+  ASSERT_EQ(nine.size(), 9);
+  ASSERT_EQ(other8.size(), 8);
+  // Only the middle pair fits its line.
+  WordList mixed = List({eight, other8, kPoem[0], kPoem[1], nine, other8});
+  edu::Random rnd;
+  SkyGame g;
+  for (uint32_t state = 1; state <= 60; ++state) {
+    rnd.setState(state);
+    g.start(0);
+    ASSERT_TRUE(g.newWave(mixed, rnd, 7));
+    EXPECT_EQ(g.questionText(), kPoem.join(QString())) << state;
+  }
+  // Fifteen characters are asked.
+  WordList full = List({seven, other8});
+  g.start(2);
+  ASSERT_TRUE(g.newWave(full, rnd, 7));
+  EXPECT_EQ(g.questionText(), seven + other8);
+  // A list of phrases too long only gives no wave.
+  WordList longOnly = List({eight, other8});
+  g.start(0);
+  EXPECT_FALSE(g.newWave(longOnly, rnd, 7));
+}
+
 TEST(SkyGameRules, TheScoreGrowsPastSixteenBits) {
   Started s(2);
   SkyGame &g = s.game;

@@ -317,6 +317,34 @@ TEST_F(SkyfireWindow, AMissingWordListIsToldAndGivesNoGame) {
   Words() = saved;
 }
 
+TEST_F(SkyfireWindow, TheLongestPhraseAskedEndsInsideItsLine) {
+  const WordList saved = Words();
+  WordList full;
+  // The widest characters, as many as the line is said to hold.
+  const QString wide = QString(SkyGame::PhraseLineChars, QChar(u'鬱'));
+  ASSERT_TRUE(full.LoadLines({QStringLiteral("t 測試"), wide.left(7), wide.mid(7), QString()}));
+  Words() = full;
+  for (const QSize size : {QSize(640, 480), QSize(1280, 800), QSize(1920, 1080)}) {
+    window->resize(size);
+    QApplication::processEvents();
+    Bar(2);
+    QApplication::processEvents();
+    ASSERT_EQ(game().questionText().size(), SkyGame::PhraseLineChars);
+    // Its last box stands inside the line, on the screen.
+    const QFontMetricsF m(window->picQuestion->font());
+    double x = 0;
+    for (QChar ch : window->picQuestion->shownText()) x += m.horizontalAdvance(ch);
+    EXPECT_LE(x, window->picQuestion->width()) << size.width();
+    const int box = int(m.horizontalAdvance(QChar(u'□')));
+    const QImage line = Shown(window->picQuestion);
+    // The box's cyan lines, blended into the dark ground where they are thin.
+    const int cyan = edu::test::CountPixels(line, QRect(int(x) - box, 0, box, line.height()),
+                                            [](const QColor &c) { return c.green() > 90 && c.blue() > 90 && c.red() < 90; });
+    EXPECT_GT(cyan, box / 2) << size.width();
+  }
+  Words() = saved;
+}
+
 TEST_F(SkyfireWindow, AScreenshotOfPlay) {
   window->resize(1920, 1080);
   QApplication::processEvents();

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <random>
 
 using namespace skyfire;
 
@@ -170,10 +171,65 @@ TEST(WordListFile, DamagedListsGiveAListOrAMessage) {
     if (w.GroupCount() < 0 || w.GroupCount() > WordList::MaxGroups) return "group count out of the table";
     if (w.ItemCount() > WordList::MaxItems || w.CountedItems() > w.ItemCount()) return "items out of the table";
     if (w.PhraseCount() < 1) return "accepted without a phrase";
-    for (int a = 0; a < w.PhraseCount(); ++a)
-      if (w.Phrase(a).isEmpty()) return QStringLiteral("phrase %1 empty").arg(a);
+    for (int a = 0; a < w.PhraseCount(); ++a) {
+      const QString phrase = w.Phrase(a);
+      if (phrase.isEmpty()) return QStringLiteral("phrase %1 empty").arg(a);
+      for (QChar ch : phrase)
+        if (ch == QChar::ReplacementCharacter || ch.category() == QChar::Other_Control)
+          return QStringLiteral("phrase %1 holds U+%2").arg(a).arg(ch.unicode(), 4, 16, QLatin1Char('0'));
+    }
     return QString();
   }, opt);
   EXPECT_GT(r.runs, 1000);
   EXPECT_TRUE(r.clean()) << r.failures.join('\n').toStdString();
+}
+
+TEST(WordListFile, BytesThatAreNoCp950TextAreRefusedAsAUtf8ListIs) {
+  QTemporaryDir dir;
+  WordList w;
+  ASSERT_FALSE(w.LoadWordList(Write(dir, kList.join("\r\n").toUtf8() + "\r\n")));
+  const QString utf8Message = w.Error();
+  ASSERT_TRUE(utf8Message.contains("CP950"));
+
+  // One damage in the second item of an otherwise good list.
+  const QByteArray good = Cp950(kList);
+  const QByteArray item = edu::EncodeCp950(QStringLiteral("疑是地上霜"));
+  ASSERT_TRUE(good.contains(item));
+  struct Bad {
+    const char *what;
+    QByteArray in;   // put in the middle of the item
+  };
+  const Bad bad[] = {
+      {"a lead byte without its trail", "\x81\x30"},
+      {"a byte that starts nothing", "\xff"},
+      {"a code that names no character", "\xa3\xfe"},
+      {"a C1 control", "\x80"},
+      {"a C0 control", "\x01"},
+      {"a tab", "\t"},
+      {"a carriage return inside a line", "\r"},
+      {"an end-of-file mark", "\x1a"},
+      {"delete", "\x7f"},
+  };
+  for (const Bad &b : bad) {
+    QByteArray damaged = good;
+    damaged.replace(item, item.left(4) + b.in + item.mid(4));
+    EXPECT_FALSE(w.LoadWordList(Write(dir, damaged))) << b.what;
+    EXPECT_EQ(w.Error(), utf8Message) << b.what;
+    EXPECT_EQ(w.PhraseCount(), 0) << b.what;
+  }
+  // Marks of the main keyboard and a full-width space are text.
+  QStringList marked = kList;
+  marked[2] = QStringLiteral("疑是#地上霜?!");
+  marked[3] = QStringLiteral("舉頭　望明月");
+  ASSERT_TRUE(w.LoadWordList(Write(dir, Cp950(marked)))) << w.Error().toStdString();
+  EXPECT_EQ(w.Phrase(0), QStringLiteral("床前明月光疑是#地上霜?!"));
+
+  // Random bytes in the list's place never give planes.
+  for (uint32_t seed = 1; seed <= 40; ++seed) {
+    std::mt19937 rng(seed);
+    QByteArray noise(5000, 0);
+    for (char &c : noise) c = char(rng() & 0xFF);
+    EXPECT_FALSE(w.LoadWordList(Write(dir, noise))) << seed;
+    EXPECT_EQ(w.Error(), utf8Message) << seed;
+  }
 }
