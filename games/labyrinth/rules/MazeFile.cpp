@@ -1,9 +1,11 @@
 #include "games/labyrinth/rules/MazeFile.h"
 
+#include "platform/Paths.h"
 #include "platform/Random.h"
-#include "platform/TextFile.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 
 namespace labyrinth {
 
@@ -27,6 +29,11 @@ bool ReadMazeBytes(const QByteArray &bytes, const QString &name, MazeGrid &grid,
     if ((KindOf(b) == Door || KindOf(b) == Key) && HighOf(b) > 3)
       return Fail(error, QStringLiteral("關卡檔 %1 有錯誤的門或鑰匙顏色，無法載入。").arg(name));
   }
+  bool start = false;
+  for (int r = 0; r < std::min(h, ViewCells); ++r)
+    for (int c = 0; c < std::min(w, ViewCells); ++c) start |= uint8_t(bytes[2 + r * w + c]) == Start;
+  if (!start)
+    return Fail(error, QStringLiteral("關卡檔 %1 在開始的畫面裡沒有起點，無法載入。").arg(name));
   grid.width = uint8_t(w);
   grid.height = uint8_t(h);
   for (int r = 0; r < h; ++r)
@@ -36,9 +43,12 @@ bool ReadMazeBytes(const QByteArray &bytes, const QString &name, MazeGrid &grid,
 
 bool ReadMazeFile(const QString &path, MazeGrid &grid, QString *error) {
   const QString name = QFileInfo(path).fileName();
-  bool ok = false;
-  const QByteArray bytes = edu::ReadFileBytes(path, &ok, MazeFileLimit);
-  if (!ok) return Fail(error, QStringLiteral("找不到或無法讀取關卡檔 %1。").arg(name));
+  // The header and at most a full grid of cells; bytes behind the cells are left unread.
+  QFile file(edu::ResolveCase(path));
+  QByteArray bytes;
+  if (!path.isEmpty() && file.open(QIODevice::ReadOnly)) bytes = file.read(MazeFileLimit);
+  if (!file.isOpen() || file.error() != QFile::NoError)
+    return Fail(error, QStringLiteral("找不到或無法讀取關卡檔 %1。").arg(name));
   return ReadMazeBytes(bytes, name, grid, error);
 }
 

@@ -15,8 +15,9 @@ namespace labyrinth {
 
 inline constexpr int GridSize = 101;   // the grid holds 101 x 101 cells
 inline constexpr int ViewCells = 11;   // the view shows 11 x 11 of them
-// The largest stage file read: a full grid with room for trailing bytes.
-inline constexpr qint64 MazeFileLimit = 64 * 1024;
+// The most bytes read of a stage file: the header and the cells of a full grid. A file may be
+// longer; what lies behind its cells is never read.
+inline constexpr qint64 MazeFileLimit = 2 + qint64(GridSize) * GridSize;
 
 enum Kind : uint8_t { Floor = 0, Wall = 1, Start = 2, Exit = 3, Door = 4, Key = 5, Energy = 6 };
 
@@ -41,10 +42,12 @@ struct MazeGrid {
   }
 };
 
-// Reads a stage file into the grid. The whole file is read once and checked before anything is
-// kept: a missing or unreadable file, a file shorter than its header says, a width or height
-// of 0 or above 101, or a door or key colour above 3 leaves the grid as it was, returns false
-// and gives a message for the player. Only the W x H cells of the new file are written.
+// Reads a stage file into the grid. Its header and cells are read once and checked before
+// anything is kept: a missing or unreadable file, a file shorter than its header says, a width
+// or height of 0 or above 101, a door or key colour above 3, or no start cell among the cells
+// the view shows when the stage begins (columns and rows 0..10) leaves the grid as it was,
+// returns false and gives a message for the player. Only the W x H cells of the new file are
+// written.
 bool ReadMazeFile(const QString &path, MazeGrid &grid, QString *error = nullptr);
 // The same on bytes already read (name is the file's name for the message).
 bool ReadMazeBytes(const QByteArray &bytes, const QString &name, MazeGrid &grid, QString *error = nullptr);

@@ -24,6 +24,12 @@ QString Write(const QTemporaryDir &dir, const QString &name, const QByteArray &b
 }
 
 QStringList Square(int n, QChar fill) { return QStringList(n, QString(n, fill)); }
+// The same with the start cell in its top-left corner.
+QStringList Stage(int n, QChar fill) {
+  QStringList rows = Square(n, fill);
+  rows[0][0] = 'S';
+  return rows;
+}
 
 } // namespace
 
@@ -31,6 +37,7 @@ TEST(MazeFile, ElevenByElevenRecordsAndCellBytes) {
   QByteArray bytes(2 + 121, '\0');
   bytes[0] = 11;
   bytes[1] = 11;
+  bytes[2] = char(Start);
   bytes[14] = char(0x24);   // cell (1, 1): a door of colour 2
   bytes[2 + 3 * 11 + 4] = char(0x35);   // cell (4, 3): a key of colour 3
   bytes += QByteArray(5, char(0x7F));   // bytes behind the cells are ignored
@@ -46,11 +53,64 @@ TEST(MazeFile, ElevenByElevenRecordsAndCellBytes) {
   EXPECT_EQ(MazeBytes(g), bytes.left(123));
 }
 
+TEST(MazeFile, BytesBehindTheCellsAreIgnoredHoweverMany) {
+  // A stage is read from its header and cells, whatever the length of the file.
+  QTemporaryDir dir;
+  QStringList rows = Square(61, '#');
+  rows[1][1] = 'S';
+  rows[59][60] = 'E';
+  struct Case { const char *what; QByteArray bytes; } cases[] = {
+      {"61 x 61 and 70 KiB behind", MazeText(rows) + QByteArray(70 * 1024, char(0x45))},
+      {"101 x 101 and 3 MiB behind", MazeText(Square(101, 'S')) + QByteArray(3 << 20, char(0xFF))},
+  };
+  for (const auto &c : cases) {
+    MazeGrid g;
+    QString error;
+    ASSERT_TRUE(ReadMazeFile(Write(dir, "Game101.Maz", c.bytes), g, &error)) << c.what << " " << error.toStdString();
+    EXPECT_TRUE(error.isEmpty()) << c.what;
+    const int side = uint8_t(c.bytes[0]);
+    EXPECT_EQ(g.width, side) << c.what;
+    EXPECT_EQ(MazeBytes(g), c.bytes.left(2 + side * side)) << c.what;
+  }
+}
+
+TEST(MazeFile, AStageWithoutAStartInItsFirstViewIsRefused) {
+  // The figure starts on a start cell among the top-left 11 x 11 cells that the view shows
+  // when a stage begins; a stage without one there cannot be played.
+  auto With = [](QStringList rows, QList<QPoint> starts) {
+    for (QPoint p : starts) rows[p.y()][p.x()] = 'S';
+    return MazeText(rows);
+  };
+  struct Case { const char *what; QByteArray bytes; bool ok; } cases[] = {
+      {"no start", With(Square(20, '.'), {}), false},
+      {"start in column 11 only", With(Square(20, '.'), {{11, 0}}), false},
+      {"start in row 11 only", With(Square(20, '.'), {{0, 11}}), false},
+      {"start at (10, 10)", With(Square(20, '.'), {{10, 10}}), true},
+      {"a second start outside the view", With(Square(20, '.'), {{19, 19}, {3, 4}}), true},
+      {"5 x 5 with a start", With(Square(5, '.'), {{4, 4}}), true},
+      {"5 x 5 without", With(Square(5, '.'), {}), false},
+  };
+  QTemporaryDir dir;
+  for (const auto &c : cases) {
+    MazeGrid g;
+    // An older stage whose start lies where the smaller one has no cells.
+    QStringList old = Square(30, '#');
+    old[2][8] = 'S';
+    ASSERT_TRUE(ReadMazeBytes(MazeText(old), "old", g));
+    const MazeGrid before = g;
+    QString error;
+    EXPECT_EQ(ReadMazeFile(Write(dir, "Game301.Maz", c.bytes), g, &error), c.ok) << c.what;
+    if (c.ok) continue;
+    EXPECT_TRUE(error.contains("Game301.Maz")) << c.what;
+    EXPECT_TRUE(g.cells == before.cells && g.width == 30) << c.what;
+  }
+}
+
 TEST(MazeFile, WallMasksCountOnlyNeighboursInsideTheMaze) {
   // A 4 x 3 maze loaded over a grid full of walls: outside cells never count.
   MazeGrid g;
   g.cells.fill(Wall);
-  ASSERT_TRUE(ReadMazeBytes(MazeText({"###.", ".#..", ".###"}), "m", g));
+  ASSERT_TRUE(ReadMazeBytes(MazeText({"###.", "S#..", ".###"}), "m", g));
   ShapeWalls(g);
   struct Case { int c, r, mask; } cases[] = {
       {0, 0, WallRight},                           // column 0: no left neighbour
@@ -91,27 +151,27 @@ TEST(MazeFile, StageFileNamesAndVariants) {
 
 TEST(MazeFile, SmallerMazeAfterALargerOneKeepsTheOlderCells) {
   MazeGrid g;
-  ASSERT_TRUE(ReadMazeBytes(MazeText(Square(50, '#')), "big", g));
-  ASSERT_TRUE(ReadMazeBytes(MazeText(Square(20, '.')), "small", g));
+  ASSERT_TRUE(ReadMazeBytes(MazeText(Square(50, 'S')), "big", g));
+  ASSERT_TRUE(ReadMazeBytes(MazeText(Square(20, 'S')), "small", g));
   EXPECT_EQ(g.width, 20);
-  EXPECT_EQ(g.at(19, 19), Floor);
-  EXPECT_EQ(g.at(20, 0), Wall);
-  EXPECT_EQ(g.at(49, 49), Wall);
+  EXPECT_EQ(g.at(19, 19), Start);
+  EXPECT_EQ(g.at(20, 0), Start);
+  EXPECT_EQ(g.at(49, 49), Start);
 }
 
 TEST(MazeFile, DamagedFilesAreRefusedAndLeaveTheGridAsItWas) {
   QTemporaryDir dir;
-  QByteArray tooWide = MazeText(Square(11, '.'));
+  QByteArray tooWide = MazeText(Stage(11, '.'));
   tooWide[0] = char(200);
   tooWide[1] = char(200);
-  QByteArray badKey = MazeText(Square(11, '.'));
+  QByteArray badKey = MazeText(Stage(11, '.'));
   badKey[20] = char(0x45);
-  QByteArray badDoor = MazeText(Square(11, '.'));
+  QByteArray badDoor = MazeText(Stage(11, '.'));
   badDoor[30] = char(0xF4);
   struct Case { const char *what; QByteArray bytes; } cases[] = {
       {"empty", QByteArray()},
       {"header only", QByteArray("\x0b\x0b")},
-      {"one byte short", MazeText(Square(11, '.')).chopped(1)},
+      {"one byte short", MazeText(Stage(11, '.')).chopped(1)},
       {"200 x 200 header", tooWide + QByteArray(40000, '\0')},
       {"width 0", QByteArray("\x00\x05", 2) + QByteArray(10, '\0')},
       {"key colour 4", badKey},
@@ -119,7 +179,7 @@ TEST(MazeFile, DamagedFilesAreRefusedAndLeaveTheGridAsItWas) {
   };
   for (const auto &c : cases) {
     MazeGrid g;
-    ASSERT_TRUE(ReadMazeBytes(MazeText(Square(12, '#')), "old", g));
+    ASSERT_TRUE(ReadMazeBytes(MazeText(Stage(12, '#')), "old", g));
     const MazeGrid before = g;
     QString error;
     EXPECT_FALSE(ReadMazeFile(Write(dir, "Game101.Maz", c.bytes), g, &error)) << c.what;
@@ -136,7 +196,7 @@ TEST(MazeFile, DamagedFilesAreRefusedAndLeaveTheGridAsItWas) {
 }
 
 TEST(MazeFile, FuzzedStageFilesGiveAGridOrAMessage) {
-  QList<QByteArray> seeds = {MazeText({"S.#a", "#A.E", "*..b", "##B."}), MazeText(Square(11, '#'))};
+  QList<QByteArray> seeds = {MazeText({"S.#a", "#A.E", "*..b", "##B."}), MazeText(Stage(11, '#'))};
   QString err;
   const QString shipped = qEnvironmentVariable("EDU_SUITE_DIR") + "/_share/maze";
   const auto real = edu::test::ReadSeeds({shipped + "/Game101.Maz", shipped + "/Game501.Maz"}, &err);

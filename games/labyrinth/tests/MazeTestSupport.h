@@ -34,9 +34,14 @@ inline QByteArray MazeText(const QStringList &rows) {
   return out;
 }
 
+// The maze laid straight into a grid and shaped (also one that a stage file could not hold,
+// such as a maze without a start).
 inline MazeGrid GridOf(const QStringList &rows) {
   MazeGrid g;
-  ReadMazeBytes(MazeText(rows), QStringLiteral("test"), g);
+  g.width = uint8_t(rows.first().size());
+  g.height = uint8_t(rows.size());
+  for (int r = 0; r < g.height; ++r)
+    for (int c = 0; c < g.width; ++c) g.set(c, r, CellOf(rows[r][c]));
   ShapeWalls(g);
   return g;
 }
