@@ -31,6 +31,7 @@ namespace {
 const QColor Ground(0, 64, 64);
 const QColor LightRed(255, 0, 0);
 const QColor LightBlue(0, 0, 255);
+const QColor PlainWall(128, 128, 128);   // the walls' grey of the overview map
 
 // Places in the layout, in twips.
 constexpr double ViewLeft = 24, ViewTop = 24, ViewSide = 6135;
@@ -130,10 +131,18 @@ void frmCorridor::makePictures() {
   const QSize cell(cell_, cell_);
   floor_ = FloorPicture(cell);
   exit_ = ExitPicture(cell);
+  // Every wall shape has a picture: a shape whose file is missing or damaged shows the lone
+  // stone, and without that a plain wall, never the floor.
+  QImage stone = LoneStonePicture(cell);
+  if (stone.isNull()) {
+    stone = QImage(cell, QImage::Format_ARGB32_Premultiplied);
+    stone.fill(PlainWall);
+  }
   walls_ = edu::PictureSet();
-  walls_.set(0, LoneStonePicture(cell));
-  for (int m : stoneFiles_.numbers())
-    walls_.set(m, stoneFiles_.at(m).scaled(cell, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+  for (int m = 0; m < 16; ++m)
+    walls_.set(m, m > 0 && stoneFiles_.contains(m)
+                      ? stoneFiles_.at(m).scaled(cell, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                      : stone);
   doors_ = DoorPictures(cell);
   keys_ = KeyPictures(cell);
   figure_ = FigurePictures(cell);
@@ -252,8 +261,14 @@ void frmCorridor::DrawView() {
     p.drawImage(QRect(at, QSize(cell_, cell_)), figure_.at(game_.spriteFrame() * 4 + game_.facing()));
   }
   p.end();
-  picMain->setScale(0, 0, ViewCells, ViewCells);
+  setCellScale();
   picMain->PaintPicture(frame_, 0, 0, ViewCells, ViewCells);
+}
+
+void frmCorridor::setCellScale() {
+  // One unit a cell of whole pixels, inside the pixel of frame around the cells.
+  const double frame = cell_ > 0 ? 1.0 / cell_ : 0.0;
+  picMain->setScale(-frame, -frame, ViewCells + 2 * frame, ViewCells + 2 * frame);
 }
 
 void frmCorridor::printScreen(const QStringList &lines, const QList<QPointF> &at, const QList<QColor> &colours,
@@ -267,7 +282,7 @@ void frmCorridor::printScreen(const QStringList &lines, const QList<QPointF> &at
     box.SetFontSize(sizes[i]);
     edu::PrintPhone(box, lines[i], at[i].x(), at[i].y());
   }
-  box.setScale(0, 0, ViewCells, ViewCells);
+  setCellScale();
 }
 
 void frmCorridor::showScreen() {
@@ -281,7 +296,7 @@ void frmCorridor::showScreen() {
     printScreen({QStringLiteral("挑戰成功")}, {{120, 300}}, {LightBlue}, {26});
     break;
   default:
-    box.setScale(0, 0, ViewCells, ViewCells);
+    setCellScale();
     box.Cls();
     // The title picture until the first game starts.
     if (game_.state() == MazeGame::Idle && !title_.isNull() && game_.grid().width == 0)

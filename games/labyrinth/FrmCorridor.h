@@ -89,6 +89,7 @@ private:
   void makePictures();
   void showLabels();
   void showScreen();
+  void setCellScale();
   void printScreen(const QStringList &lines, const QList<QPointF> &at, const QList<QColor> &colours,
                    const QList<double> &sizes);
   void keyDown(int &keyCode);

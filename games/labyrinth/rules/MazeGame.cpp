@@ -56,6 +56,12 @@ void MazeGame::beginStage() {
   setPreStart(true);
 }
 
+void MazeGame::nextStageOfGame() {
+  // A stage that cannot be loaded ends the game: its score still goes to the top ten.
+  const bool playing = state_ == Playing;
+  if (!nextStage() && playing) events_.modifyScore(score_);
+}
+
 bool MazeGame::nextStage() {
   QString error;
   if (!loadStage(level_ + stageNo_, &error)) {
@@ -82,8 +88,10 @@ void MazeGame::playGridForTest(int level, int stagesPerGame) {
 }
 
 void MazeGame::findStart() {
-  for (int r = 0; r < ViewCells; ++r)
-    for (int c = 0; c < ViewCells; ++c)
+  // Among the cells of the first view that belong to the maze: the grid beyond a smaller maze
+  // holds the cells of an older one.
+  for (int r = 0; r < std::min<int>(ViewCells, grid_.height); ++r)
+    for (int c = 0; c < std::min<int>(ViewCells, grid_.width); ++c)
       if (grid_.at(c, r) == Start) player_ = QPoint(c, r);
 }
 
@@ -106,10 +114,14 @@ QString MazeGame::clockText() const {
   return QStringLiteral("%1:%2").arg(s / 60).arg(s % 60);
 }
 
-void MazeGame::clockTick() {
+bool MazeGame::advanceClock() {
   frame_ = int16_t(1 - frame_);
   ++ticks_;
-  if (ticks_ / 4 >= timeLimit_) showTimeUp();
+  return ticks_ / 4 >= timeLimit_;
+}
+
+void MazeGame::clockTick() {
+  if (advanceClock()) showTimeUp();
 }
 
 bool MazeGame::keyDown(int keyCode) {
@@ -149,9 +161,11 @@ bool MazeGame::keyDown(int keyCode) {
   else if (origin_.y() < h - ViewCells && target.y() == origin_.y() + ViewCells - 1) origin_.ry() += 1;
   if (b == Energy) events_.playWin(2);
   player_ = target;
-  clockTick();
+  // The step's own tick: on the exit, even the last quarter second counts as reaching it.
+  const bool timeUp = advanceClock();
   if (grid_.at(player_.x(), player_.y()) != Exit) {
-    if (state_ == Playing) setClock(true);
+    if (timeUp) showTimeUp();
+    else setClock(true);
     return true;
   }
   events_.stopMusic();
@@ -164,7 +178,7 @@ bool MazeGame::keyDown(int keyCode) {
     showSuccess();
     if (stagesPerGame_ > 1) events_.modifyScore(score_);
   } else {
-    nextStage();
+    nextStageOfGame();
   }
   return true;
 }
@@ -198,7 +212,7 @@ QStringList MazeGame::password(const QString &text) {
     addScore(10 * (int(double(random_.next()) * 100.0) + 1));
   } else if (text == QLatin1String("JUMPSTAGE7")) {
     stageNo_ = 9;
-    nextStage();
+    nextStageOfGame();
   } else if (text == QLatin1String("LEAPEND")) {
     setClock(false);
     bool found = false;

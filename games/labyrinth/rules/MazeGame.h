@@ -49,6 +49,9 @@ public:
   // Loads the stage of group level + stage number and begins its start animation. False when
   // the stage cannot be loaded: the game then goes idle and the window has the message.
   bool nextStage();
+  // The same within a game being played: when the stage cannot be loaded the game ends and its
+  // score is handed to the top ten.
+  void nextStageOfGame();
   // A single stage already read into the grid by the stage choice.
   void startChosenStage();
   // LoadStage: variant drawn, file read and shaped, the figure faces down.
@@ -94,6 +97,7 @@ public:
 
 private:
   void addScore(int points);
+  bool advanceClock();   // the tick's frame and count; true when the time limit is reached
   void setPreStart(bool on);
   void setClock(bool on);
   void findStart();

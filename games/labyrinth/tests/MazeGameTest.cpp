@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace labyrinth;
@@ -21,9 +22,13 @@ struct Recorder : MazeEvents {
   QList<int> wins, scores;
   int newMusic = 0, stops = 0, stages = 0;
   bool preStart = false, clock = false;
+  std::function<void(int)> onWin;   // runs as a win sound starts
   QString stageFolder() override { return folder; }
   void stageLoadFailed(const QString &m) override { failures << m; }
-  void playWin(int n) override { wins << n; }
+  void playWin(int n) override {
+    wins << n;
+    if (onWin) onWin(n);
+  }
   void playNewMusic() override { ++newMusic; }
   void stopMusic() override { ++stops; }
   void modifyScore(int s) override { scores << s; }
@@ -113,15 +118,36 @@ TEST(MazePlay, TimeLimitOfOneHundredFiftyEndsAtTwoThirty) {
 }
 
 TEST(MazePlay, ExitOnTheLastTickStillCounts) {
-  Fixture f;
-  f.game.setTimeLimit(10);
-  f.play(Corridor("S.E........"));
-  f.keys("R");
-  while (f.game.clockTicks() < 39) f.game.clockTick();
-  EXPECT_EQ(f.game.state(), Game::Playing);
-  f.keys("R");
-  EXPECT_EQ(f.game.state(), Game::Won);
-  EXPECT_EQ(f.game.screen(), Game::Screen::SuccessScreen);
+  // The exit wins: the time-up screen is never shown, not even while the win sound plays,
+  // and the stage's music is stopped once, for the exit.
+  for (int stages : {1, 3}) {
+    Fixture f;
+    QTemporaryDir dir;
+    for (int k = 1; k <= 3; ++k) {
+      QFile file(dir.filePath(StageFileName(2, k)));
+      file.open(QIODevice::WriteOnly);
+      file.write(MazeText(Corridor("S.E........")));
+    }
+    f.events.folder = dir.path();
+    f.game.setTimeLimit(10);
+    f.play(Corridor("S.E........"), 0, stages);
+    f.keys("R");
+    while (f.game.clockTicks() < 39) f.game.clockTick();
+    EXPECT_EQ(f.game.state(), Game::Playing);
+    QList<Game::Screen> shown;
+    f.events.onWin = [&](int) { shown << f.game.screen(); };
+    f.keys("R");
+    EXPECT_EQ(shown, QList<Game::Screen>{Game::Screen::View}) << stages;
+    EXPECT_EQ(f.events.stops, 1) << stages;
+    if (stages == 1) {
+      EXPECT_EQ(f.game.state(), Game::Won);
+      EXPECT_EQ(f.game.screen(), Game::Screen::SuccessScreen);
+    } else {
+      EXPECT_EQ(f.game.stageNo(), 2);
+      EXPECT_TRUE(f.game.animating());
+      EXPECT_EQ(f.game.state(), Game::Playing);
+    }
+  }
 }
 
 TEST(MazePlay, WallsDoorsAndKeysOfTheirColours) {
@@ -264,6 +290,47 @@ TEST(MazePlay, AStageThatCannotBeLoadedIsNotStarted) {
     }
   }
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot), QStringList{"Game101.Maz"});
+}
+
+TEST(MazePlay, ANextStageThatCannotBeLoadedEndsTheGameWithItsScore) {
+  // The files of stage 2 are missing: the exit of stage 1 ends the game, and its score goes
+  // to the top ten. The same when the stage jump finds no file of its group.
+  struct Case { const char *what; QString moves, password; int score; } cases[] = {
+      {"exit of stage 1", "RR", "", 1300 - 0},
+      {"stage jump while playing", "R", "JUMPSTAGE7", 50},
+  };
+  for (const auto &c : cases) {
+    Fixture f;
+    f.play(Corridor("SaE........"), 0, 3);
+    f.keys(c.moves);
+    if (!c.password.isEmpty()) f.game.password(c.password);
+    EXPECT_EQ(f.events.failures.size(), 1) << c.what;
+    EXPECT_EQ(f.game.state(), Game::Idle) << c.what;
+    EXPECT_FALSE(f.events.preStart || f.events.clock) << c.what;
+    EXPECT_EQ(f.events.scores, QList<int>{f.game.score()}) << c.what;
+    EXPECT_GE(f.game.score(), c.score) << c.what;
+    // Nothing is recorded twice: the game is over.
+    f.game.unload();
+    f.game.gameStart(0);
+    EXPECT_EQ(f.events.scores.size(), 1) << c.what;
+  }
+  // A game whose first stage cannot be loaded has no score to offer.
+  Fixture first;
+  first.game.gameStart(0);
+  EXPECT_TRUE(first.events.scores.isEmpty());
+}
+
+TEST(MazePlay, TheStartIsLookedForInsideTheMazeOnly) {
+  // A 12 x 3 maze read over an older 20 x 20 one whose start, at (0, 3), lies in the first
+  // view but below the new maze: the figure stands on the new maze's start.
+  Fixture f;
+  QStringList old(20, QString(20, '.'));
+  old[3][0] = 'S';
+  f.game.grid() = GridOf(old);
+  ASSERT_TRUE(ReadMazeBytes(MazeText({"..S#########", "############", "############"}), "new", f.game.grid()));
+  ASSERT_EQ(f.game.grid().at(0, 3), Start);   // the older cell is still there
+  f.game.playGridForTest(0, 1);
+  EXPECT_EQ(f.game.player(), QPoint(2, 0));
 }
 
 TEST(MazePlay, GameStartWhilePlayingRecordsTheInterruptedGame) {

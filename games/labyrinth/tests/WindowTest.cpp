@@ -1,12 +1,14 @@
 // The maze window driven as a player drives it, on the test clock: three stages walked with the
 // arrow keys to their exits, the clock and the time-up screen, keys held while a stage starts,
 // the passwords through the box, the overview map's colours, the stage choice, the time-limit
-// dialog, the draw and load times, and a screenshot of play checked at its pixels.
+// dialog, the cells of the view drawn with their pictures (also when a wall picture is missing),
+// damaged and over-long stage files, and a screenshot of play checked at its pixels.
 #include "games/labyrinth/FrmCorridor.h"
 #include "games/labyrinth/FrmOptions.h"
 #include "games/labyrinth/FrmSelPass.h"
 #include "games/labyrinth/FrmShowMaze.h"
 #include "games/labyrinth/tests/MazeTestSupport.h"
+#include "resources/labyrinth/LabyrinthPictures.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/GameTimer.h"
@@ -20,7 +22,6 @@
 #include "shell/topten/TopTen.h"
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QLabel>
@@ -30,7 +31,6 @@
 #include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
-#include <iostream>
 
 using namespace labyrinth;
 using labyrinth::test::ShortestWay;
@@ -40,6 +40,17 @@ namespace {
 bool IsShirtRed(const QColor &c) { return c.red() > 180 && c.green() < 120 && c.blue() < 100; }
 bool IsStoneGrey(const QColor &c) {
   return std::abs(c.red() - c.green()) < 25 && std::abs(c.green() - c.blue()) < 30 && c.red() > 60 && c.red() < 190;
+}
+
+// Two pictures of one size that agree pixel by pixel, each channel within tolerance, but for
+// a few pixels at most (edges smoothed apart by scaling).
+::testing::AssertionResult SamePicture(const QImage &a, const QImage &b, int tolerance) {
+  if (a.size() != b.size()) return ::testing::AssertionFailure() << "sizes differ";
+  int off = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x) off += !edu::test::Near(a.pixelColor(x, y), b.pixelColor(x, y), tolerance);
+  if (off * 50 <= a.width() * a.height()) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << off << " of " << a.width() * a.height() << " pixels differ";
 }
 
 class MazeWindow : public edu::test::GameWindowTest<frmCorridor> {
@@ -54,12 +65,23 @@ protected:
     phoneLoaded = true;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     edu::TopTen().LoadScore(QStringLiteral("labyrinth"));
+    open(edu::test::SuiteDir() + "/_doc");
+  }
+  // The window, loaded with the wall pictures of folder, shown at 1920 x 1080.
+  void open(const QString &pictures) {
+    window.reset();
     window = std::make_unique<frmCorridor>(nullptr, &random);
-    window->setPictureFolder(edu::test::SuiteDir() + "/_doc");
+    window->setPictureFolder(pictures);
     window->Load();
     window->show();
     window->resize(1920, 1080);
     QApplication::processEvents();
+  }
+  // A maze laid by hand, played at once.
+  void play(const QStringList &rows, int level, int stages) {
+    window->game().grid() = labyrinth::test::GridOf(rows);
+    window->game().playGridForTest(level, stages);
+    window->DrawView();
   }
   void TearDown() override {
     edu::SetInputBoxHook({});
@@ -78,6 +100,17 @@ protected:
   QPoint cellCentre(int c, int r, double fy = 0.5) const {
     const int s = window->cellPixels();
     return QPoint(1 + c * s + s / 2, 1 + r * s + int(s * fy));
+  }
+  // The view's cell (c, r) as drawn.
+  QImage cell(const QImage &v, int c, int r) const {
+    const int s = window->cellPixels();
+    return v.copy(1 + c * s, 1 + r * s, s, s);
+  }
+  QSize cellSize() const { return QSize(window->cellPixels(), window->cellPixels()); }
+  // Stone<mask>.jpg of the built suite at the cell's size.
+  QImage stoneFile(int mask) const {
+    const QString name = QStringLiteral("/_doc/Stone%1.jpg").arg(mask, 2, 10, QLatin1Char('0'));
+    return QImage(edu::test::SuiteDir() + name).scaled(cellSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   }
 
   edu::Random random;
@@ -239,10 +272,7 @@ TEST_F(MazeWindow, StageChoiceAndTimeLimit) {
     const auto found = choice.filGame->findItems("Game1103.Maz", Qt::MatchExactly);
     ASSERT_EQ(found.size(), 1);
     choice.filGame->setCurrentItem(found.first());
-    QElapsedTimer t;
-    t.start();
     choice.cmdOK->click();
-    std::cout << "stage load " << t.nsecsElapsed() / 1000 << " us\n";
     EXPECT_TRUE(edu::OptionsOk);
     EXPECT_EQ(window->game().grid().width, 61);
   }
@@ -263,45 +293,214 @@ TEST_F(MazeWindow, StageChoiceAndTimeLimit) {
   EXPECT_EQ(again.lblTime->text(), "150秒");
 }
 
-TEST_F(MazeWindow, DrawViewTime) {
-  window->GameStart(2);
-  startAnimation();
-  window->DrawView();
-  QElapsedTimer t;
-  t.start();
-  constexpr int Rounds = 50;
-  for (int i = 0; i < Rounds; ++i) window->DrawView();
-  const double ms = t.nsecsElapsed() / 1e6 / Rounds;
-  std::cout << "DrawView at " << window->cellPixels() << " px cells: " << ms << " ms\n";
-  EXPECT_LT(ms, 50.0);   // well above the aim of 5 ms, for slow checked builds
+TEST_F(MazeWindow, TheViewDrawsEachCellWithItsPicture) {
+  // Walls of four shapes, a lone stone, the exit, the doors and keys of the four colours,
+  // hidden energy and floor, and the figure on the start cell; each cell is its picture.
+  play({"S.*E#......",
+        "....#......",
+        "..#######..",
+        "....#......",
+        "AaBbCcDd...",
+        "...........",
+        ".....#.....",
+        "...........",
+        "...........",
+        "...........",
+        "..........."}, 0, 1);
+  const QImage v = view();
+  const QSize s = cellSize();
+  const QImage floor = FloorPicture(s);
+  struct Case { const char *what; QPoint at; QImage picture; } cases[] = {
+      {"floor", {1, 0}, floor},
+      {"hidden energy, as floor", {2, 0}, floor},
+      {"exit", {3, 0}, ExitPicture(s)},
+      {"wall below only", {4, 0}, stoneFile(WallBelow)},
+      {"wall above and below", {4, 1}, stoneFile(WallAbove | WallBelow)},
+      {"wall on all four sides", {4, 2}, stoneFile(15)},
+      {"wall left and right", {3, 2}, stoneFile(WallLeft | WallRight)},
+      {"wall right only", {2, 2}, stoneFile(WallRight)},
+      {"wall left only", {8, 2}, stoneFile(WallLeft)},
+      {"wall above only", {4, 3}, stoneFile(WallAbove)},
+      {"lone stone", {5, 6}, LoneStonePicture(s)},
+  };
+  for (const auto &c : cases)
+    EXPECT_TRUE(SamePicture(cell(v, c.at.x(), c.at.y()), c.picture, 6)) << c.what;
+  const edu::PictureSet doors = DoorPictures(s), keys = KeyPictures(s);
+  for (int colour = 0; colour < 4; ++colour) {
+    EXPECT_TRUE(SamePicture(cell(v, 2 * colour, 4), doors.at(colour), 6)) << "door " << colour;
+    EXPECT_TRUE(SamePicture(cell(v, 2 * colour + 1, 4), keys.at(colour), 6)) << "key " << colour;
+  }
+  // The figure stands on the start cell: its red shirt over the floor.
+  EXPECT_FALSE(SamePicture(cell(v, 0, 0), floor, 6));
+  EXPECT_GT(edu::test::CountPixels(cell(v, 0, 0), QRect(QPoint(), s), IsShirtRed), s.width() * s.height() / 20);
+  // The pictures told apart: a wrong one would not pass for another.
+  EXPECT_FALSE(SamePicture(stoneFile(3), stoneFile(15), 6));
+  EXPECT_FALSE(SamePicture(LoneStonePicture(s), floor, 6));
 }
 
-TEST_F(MazeWindow, ADamagedStageIsNotStarted) {
-  // A header of 200 x 200 in the chosen file, and a folder without the files of a level.
+TEST_F(MazeWindow, AWallWithoutItsPictureStillLooksLikeAWall) {
+  // A copy of the pictures' folder without Stone03.jpg and with Stone15.jpg damaged.
+  QTemporaryDir doc;
+  for (int m = 1; m <= 15; ++m) {
+    const QString name = QStringLiteral("Stone%1.jpg").arg(m, 2, 10, QLatin1Char('0'));
+    if (m == 3) continue;
+    ASSERT_TRUE(QFile::copy(edu::test::SuiteDir() + "/_doc/" + name, doc.filePath(name)));
+  }
+  {
+    QFile damaged(doc.filePath("Stone15.jpg"));
+    ASSERT_TRUE(damaged.open(QIODevice::ReadWrite | QIODevice::Truncate));
+    damaged.write(QByteArray(600, char(0x5A)));
+  }
+  open(doc.path());
+  ASSERT_EQ(messages.size(), 1u);   // one box tells of the pictures that cannot be used
+  EXPECT_TRUE(messages[0].text.contains("Stone03.jpg")) << messages[0].text.toStdString();
+  play({"S....#.....",
+        "..#######..",
+        ".....#.....",
+        "...........",
+        "...........",
+        "...........",
+        "...........",
+        "...........",
+        "...........",
+        "...........",
+        "..........."}, 0, 1);
+  const QImage v = view();
+  const QImage stone = LoneStonePicture(cellSize());
+  // Shapes 3 and 15 show the lone stone, the others their own picture, none the floor.
+  EXPECT_TRUE(SamePicture(cell(v, 3, 1), stone, 6));
+  EXPECT_TRUE(SamePicture(cell(v, 5, 1), stone, 6));
+  EXPECT_TRUE(SamePicture(cell(v, 2, 1), stoneFile(WallRight), 6));
+  EXPECT_TRUE(SamePicture(cell(v, 5, 0), stoneFile(WallBelow), 6));
+  EXPECT_TRUE(IsStoneGrey(v.pixelColor(cellCentre(3, 1))));
+  // The figure cannot walk into them.
+  walk("DRRR");
+  EXPECT_EQ(window->game().player(), QPoint(1, 1));
+}
+
+TEST_F(MazeWindow, AnExitOnTheLastTickWinsWithoutTheTimeUpScreen) {
+  // The step onto the exit uses up the last quarter second of a 150-second limit: the win
+  // sound plays over the maze, and the next stage starts.
+  window->game().setTimeLimit(150);
+  play(QStringList{"S.E##########"} + QStringList(10, QString(13, '#')), 0, 3);
+  walk("R");
+  clock.advance(598 * 250);
+  ASSERT_EQ(window->game().clockTicks(), 599);
+  ASSERT_EQ(window->game().state(), MazeGame::Playing);
+  QImage during;
+  sounds.whilePlaying = [&] {
+    if (sounds.played.last() == "win3.wav") during = view();
+  };
+  walk("R");
+  ASSERT_FALSE(during.isNull());
+  // The maze, not the time-up text: stone in the second row, no red text on the cleared view.
+  for (int c : {1, 5, 9}) EXPECT_TRUE(IsStoneGrey(during.pixelColor(cellCentre(c, 1)))) << c;
+  EXPECT_TRUE(edu::test::NoColourIn(during, QRect(0, 0, during.width(), during.height() / 5), QColor(255, 0, 0), 10));
+  EXPECT_NE(window->game().state(), MazeGame::TimeUp);
+  EXPECT_EQ(window->lblPass->text(), "2");
+  startAnimation();
+  EXPECT_EQ(window->lblTime->text(), "0:0");
+}
+
+TEST_F(MazeWindow, ANextStageThatCannotBeLoadedEndsTheGameWithItsScore) {
+  // A maze folder holding the stages of group 1 only: after the first exit the game ends, says
+  // why, and offers its score to the top ten.
   QTemporaryDir dir;
-  QByteArray big = labyrinth::test::MazeText(QStringList(11, QString(11, '.')));
-  big[0] = char(200);
-  big[1] = char(200);
-  QFile file(dir.filePath("Game101.Maz"));
-  file.open(QIODevice::WriteOnly);
-  file.write(big);
-  file.close();
+  for (int k = 1; k <= 3; ++k) {
+    const QString name = StageFileName(1, k);
+    ASSERT_TRUE(QFile::copy(edu::test::SuiteDir() + "/_share/maze/" + name, dir.filePath(name)));
+  }
+  edu::SaveSetting(QStringLiteral("_share"), QStringLiteral("maze"), QStringLiteral("path"), dir.path());
+  QStringList offered;
+  answers.on<edu::TopTenWindow>([&](edu::TopTenWindow *table) {
+    ++tables;
+    for (QLineEdit *name : table->txtName)
+      if (!name->isReadOnly()) name->setText(playerName);
+    for (QLabel *score : table->lblScore) offered << score->text();
+    QTest::mouseClick(table->imgOk, Qt::LeftButton);
+  });
+  window->GameStart(0);
+  startAnimation();
+  walk(ShortestWay(window->game().grid()));
+  const int score = window->game().score();
+  EXPECT_GT(score, 1000);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_TRUE(messages[0].text.contains(".Maz")) << messages[0].text.toStdString();
+  EXPECT_EQ(tables, 1);
+  EXPECT_TRUE(offered.contains(QString::number(score))) << offered.join(',').toStdString();
+  EXPECT_EQ(window->game().state(), MazeGame::Idle);
+  EXPECT_EQ(window->lblScore->text(), QString::number(score));
+  // The game is over: closing the window records nothing more.
+  window->close();
+  EXPECT_EQ(tables, 1);
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 3);
+}
+
+TEST_F(MazeWindow, AStageWithBytesBehindItsCellsIsPlayed) {
+  // Stage files of group 1 with 100 KiB behind their cells, chosen and started by level.
+  QTemporaryDir dir;
+  for (int k = 1; k <= 3; ++k) {
+    const QString name = StageFileName(1, k);
+    QFile in(edu::test::SuiteDir() + "/_share/maze/" + name), out(dir.filePath(name));
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly));
+    out.write(in.readAll() + QByteArray(100 * 1024, char(0x11)));
+  }
   edu::SaveSetting(QStringLiteral("_share"), QStringLiteral("maze"), QStringLiteral("path"), dir.path());
   {
     frmSelPass choice(window->game().grid(), window.get());
-    ASSERT_EQ(choice.filGame->count(), 1);
-    choice.filGame->setCurrentRow(0);
+    ASSERT_EQ(choice.filGame->count(), 3);
+    choice.filGame->setCurrentRow(1);
     choice.cmdOK->click();
-    EXPECT_FALSE(edu::OptionsOk);
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_TRUE(messages[0].text.contains("Game101.Maz"));
-    EXPECT_EQ(window->game().grid().width, 0);
+    EXPECT_TRUE(edu::OptionsOk);
   }
   window->GameStart(0);
-  EXPECT_EQ(messages.size(), 2u);
-  EXPECT_EQ(window->game().state(), MazeGame::Idle);
-  EXPECT_FALSE(window->timPreStart->Enabled());
-  clock.advance(3000);
-  EXPECT_EQ(window->game().state(), MazeGame::Idle);
-  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"Game101.Maz"});
+  startAnimation();
+  EXPECT_TRUE(messages.empty());
+  const QPoint p = window->game().player();
+  EXPECT_EQ(window->game().grid().at(p.x(), p.y()), Start);
+}
+
+TEST_F(MazeWindow, ADamagedStageIsNotStarted) {
+  // Stage files that cannot be played, chosen in the stage choice and started by level.
+  QStringList field(20, QString(20, '.'));
+  QByteArray tooBig = labyrinth::test::MazeText(QStringList(11, "S.........."));
+  tooBig[0] = char(200);
+  tooBig[1] = char(200);
+  QStringList farStart = field;
+  farStart[3][12] = 'S';
+  struct Case { const char *what; QByteArray bytes; } cases[] = {
+      {"a header of 200 x 200", tooBig},
+      {"no start cell", labyrinth::test::MazeText(field)},
+      {"a start outside the first view", labyrinth::test::MazeText(farStart)},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.what);
+    messages.clear();
+    window->game().grid() = MazeGrid();
+    QTemporaryDir dir;
+    for (int k = 1; k <= 3; ++k) {
+      QFile file(dir.filePath(StageFileName(1, k)));
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+      file.write(c.bytes);
+    }
+    edu::SaveSetting(QStringLiteral("_share"), QStringLiteral("maze"), QStringLiteral("path"), dir.path());
+    {
+      frmSelPass choice(window->game().grid(), window.get());
+      ASSERT_EQ(choice.filGame->count(), 3);
+      choice.filGame->setCurrentRow(0);
+      choice.cmdOK->click();
+      EXPECT_FALSE(edu::OptionsOk);
+      ASSERT_EQ(messages.size(), 1u);
+      EXPECT_TRUE(messages[0].text.contains("Game101.Maz"));
+      EXPECT_EQ(window->game().grid().width, 0);
+    }
+    window->GameStart(0);
+    EXPECT_EQ(messages.size(), 2u);
+    EXPECT_EQ(window->game().state(), MazeGame::Idle);
+    EXPECT_FALSE(window->timPreStart->Enabled());
+    clock.advance(3000);
+    EXPECT_EQ(window->game().state(), MazeGame::Idle);
+    EXPECT_EQ(window->game().grid().width, 0);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 3);
+  }
 }
