@@ -966,7 +966,10 @@ def main():
     phone1, phone2 = [], collections.OrderedDict()
     for word in sorted(rules, key=lambda w: (table[w[0]][0], table[w[1]][0])):
         r = rules[word]
-        if r[0] is not None and r[1] is not None and r[0] in carrier and r[1] in carrier:
+        # 一 and 不 keep a rule of their own reading only in PHONE2.TXT: a carrier would be the
+        # character itself, which gives no rule.
+        if (r[0] is not None and r[1] is not None and r[0] in carrier and r[1] in carrier
+                and not FIXED & set(word)):
             phone1.append(f"{word},{carrier[r[0]]}{carrier[r[1]]}")
             continue
         for i in range(2):

@@ -164,54 +164,76 @@ TEST_F(PhoneDataTest, TheGamesTextsReadRight) {
   EXPECT_GE(characters, 1000);
 }
 
-// Children's running text: the share of characters read otherwise than a teacher would mark
-// them, per group of the fixture, stays small.
-TEST_F(PhoneDataTest, ChildrensSentencesReadRight) {
-  const QString path = test::SourceDir() + "/shell/phone/tests/data/children_texts.txt";
+// Scores a file of sentences in groups ([name] lines, then text, a tab and the spellings): prints
+// the share of characters read otherwise than a teacher would mark them, per group and in all,
+// and each misread character. Gives the sentences and characters read and the ones wrong.
+struct Score {
+  int sentences = 0, characters = 0, wrong = 0;
+};
+
+Score ScoreSentences(const QString &path) {
   QFile f(path);
-  ASSERT_TRUE(f.open(QIODevice::ReadOnly | QIODevice::Text)) << path.toStdString();
+  EXPECT_TRUE(f.open(QIODevice::ReadOnly | QIODevice::Text)) << path.toStdString();
   struct Group {
     QString name;
-    int sentences = 0, characters = 0, wrong = 0;
+    Score score;
   };
   std::vector<Group> groups;
   QStringList misread;
   for (const QString &line : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'))) {
     if (line.isEmpty() || line.startsWith(QLatin1Char('#'))) continue;
     if (line.startsWith(QLatin1Char('['))) {
-      groups.push_back({line.mid(1, line.size() - 2)});
+      groups.push_back({line.mid(1, line.size() - 2), {}});
       continue;
     }
-    ASSERT_FALSE(groups.empty()) << "a sentence before the first group: " << line.toStdString();
+    EXPECT_FALSE(groups.empty()) << "a sentence before the first group: " << line.toStdString();
+    if (groups.empty()) return {};
     const qsizetype tab = line.lastIndexOf(QLatin1Char('\t'));
-    ASSERT_GT(tab, 0) << line.toStdString();
+    EXPECT_GT(tab, 0) << line.toStdString();
+    if (tab <= 0) continue;
     const QString text = line.left(tab);
     const QStringList want = line.mid(tab + 1).split(QLatin1Char(' '), Qt::SkipEmptyParts);
     const QStringList got = Spelled(text);
-    ASSERT_EQ(got.size(), want.size()) << text.toStdString();
+    EXPECT_EQ(got.size(), want.size()) << text.toStdString();
+    if (got.size() != want.size()) continue;
     Group &g = groups.back();
-    ++g.sentences;
-    g.characters += int(got.size());
+    ++g.score.sentences;
+    g.score.characters += int(got.size());
     QString chars;
     for (QChar c : text)
       if (IsPhoneChar(c)) chars += c;
     for (qsizetype i = 0; i < got.size(); ++i) {
       if (Z(got[i]) == Z(want[i])) continue;
-      ++g.wrong;
+      ++g.score.wrong;
       misread << QStringLiteral("%1 %2: %3 (want %4) in %5").arg(g.name, chars[i], got[i], want[i], text);
     }
   }
-  int characters = 0, wrong = 0, sentences = 0;
+  Score all;
   for (const Group &g : groups) {
-    std::printf("%-8s %3d sentences %5d characters %3d wrong %5.2f %%\n", qPrintable(g.name), g.sentences,
-                g.characters, g.wrong, 100.0 * g.wrong / std::max(1, g.characters));
-    characters += g.characters;
-    wrong += g.wrong;
-    sentences += g.sentences;
+    std::printf("%-9s %3d sentences %5d characters %3d wrong %5.2f %%\n", qPrintable(g.name), g.score.sentences,
+                g.score.characters, g.score.wrong, 100.0 * g.score.wrong / std::max(1, g.score.characters));
+    all.characters += g.score.characters;
+    all.wrong += g.score.wrong;
+    all.sentences += g.score.sentences;
   }
-  std::printf("all      %3d sentences %5d characters %3d wrong %5.2f %%\n", sentences, characters, wrong,
-              100.0 * wrong / std::max(1, characters));
+  std::printf("all       %3d sentences %5d characters %3d wrong %5.2f %%\n", all.sentences, all.characters, all.wrong,
+              100.0 * all.wrong / std::max(1, all.characters));
   for (const QString &m : misread) std::printf("  %s\n", qPrintable(m));
-  EXPECT_GE(sentences, 300);
-  EXPECT_LE(1000 * wrong, 2 * characters) << "more than 0.2 % of the characters read wrong";
+  return all;
+}
+
+// Children's running text: the share of characters read otherwise than a teacher would mark
+// them, per group of the fixture, stays small.
+TEST_F(PhoneDataTest, ChildrensSentencesReadRight) {
+  const Score all = ScoreSentences(test::SourceDir() + "/shell/phone/tests/data/children_texts.txt");
+  EXPECT_GE(all.sentences, 300);
+  EXPECT_LE(1000 * all.wrong, 2 * all.characters) << "more than 0.2 % of the characters read wrong";
+}
+
+// School books and stories written apart from the sentences above, each group of a hundred or
+// more sentences.
+TEST_F(PhoneDataTest, SchoolBookAndStorySentencesReadRight) {
+  const Score all = ScoreSentences(test::SourceDir() + "/shell/phone/tests/data/school_and_story_texts.txt");
+  EXPECT_GE(all.sentences, 200);
+  EXPECT_LE(1000 * all.wrong, 5 * all.characters) << "more than 0.5 % of the characters read wrong";
 }
