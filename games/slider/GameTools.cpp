@@ -56,6 +56,7 @@ std::optional<StepList> ReadDemoFile(const QString &path, const QString &what, Q
 
 void GameWindow::createToolControls() {
   demoFile = edu::JoinPath(edu::AppPath(), QStringLiteral("\\answer1.demo"));
+  dlgFile.StartFolder = GameFileDialog::SavedGamesFolder();
   frmOption.setMaker([this] { return new OptionWindow(play.level, this); });
   frmQuit = new QuitWindow(this, 1.0);
   frmQuit->hide();

@@ -60,10 +60,6 @@ bool SaveGameFile(const QString &path, const Play &play) {
   return edu::WriteTextLines(path, SavedGameLines(play));
 }
 
-bool AppendBoardState(const QString &path, const Play &play) {
-  return edu::AppendTextLines(path, BoardBlockLines(play));
-}
-
 QString LoadMessage(LoadStatus status) {
   switch (status) {
   case LoadStatus::ReadError: return QStringLiteral("讀檔錯誤");

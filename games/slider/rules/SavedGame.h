@@ -17,8 +17,6 @@ QStringList SavedGameLines(const Play &play);
 // Creates or replaces the file with the saved game. False when it cannot be written (an
 // existing file is then left as it was).
 bool SaveGameFile(const QString &path, const Play &play);
-// Appends the board block to a file. False when it cannot be written.
-bool AppendBoardState(const QString &path, const Play &play);
 
 enum class LoadStatus {
   Ok,

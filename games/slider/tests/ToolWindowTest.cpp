@@ -172,7 +172,7 @@ TEST_F(SliderTools, SavedGamesComeBackWithTheirHistory) {
   window->play.GameOn = false;
   Click(8);
   // The name chosen last is offered again, for loading too.
-  EXPECT_EQ(offers, (QStringList{QString(), fileAnswer}));
+  EXPECT_EQ(offers, (QStringList{GameFileDialog::SavedGamesFolder(), fileAnswer}));
   EXPECT_TRUE(messages.empty());
   EXPECT_TRUE(window->play.GameOn);
   EXPECT_EQ(Seen(window->play.board), played);
@@ -247,6 +247,71 @@ TEST_F(SliderTools, BadFilesGiveTheirMessagesAndLeaveTheGameAsItWas) {
   EXPECT_EQ(window->Bin[0]->geometry(), CellRect(1, 3));
   EXPECT_EQ(window->Heng[0]->geometry(), CellRect(1, 2, 2, 1));
   EXPECT_EQ(window->lblNULL[0]->geometry(), CellRect(1, 4));
+}
+
+TEST_F(SliderTools, TheFirstDialogOpensInTheUsersOwnFolder) {
+  // An installed suite's program folder cannot be written: the dialogs start in the user's
+  // saved-games folder, which is made for them.
+  const QString own = edu::UserDataFolder() + "/slider";
+  QDir(own).removeRecursively();
+  Move(window->Bin[0], 0);
+  fileAnswer.clear();
+  Click(7);
+  ASSERT_EQ(offers, QStringList{own});
+  EXPECT_TRUE(QFileInfo(own).isDir());
+  EXPECT_TRUE(QFileInfo(own).isWritable());
+  // The name typed there is saved there, and offered again to both dialogs.
+  fileAnswer = own + "/mygame";
+  Click(7);
+  EXPECT_TRUE(messages.empty());
+  EXPECT_TRUE(QFileInfo(own + "/mygame.KPZ").isFile());
+  offers.clear();
+  fileAnswer.clear();
+  Click(8);
+  EXPECT_EQ(offers, QStringList{own + "/mygame.KPZ"});
+}
+
+TEST_F(SliderTools, SavingOverAGameAsksFirst) {
+  Move(window->Bin[0], 0);
+  const QString path = folder + "/mygame.KPZ";
+  fileAnswer = folder + "/mygame";   // typed without the suffix
+  Click(7);
+  ASSERT_TRUE(QFileInfo(path).isFile());
+  EXPECT_TRUE(messages.empty());   // a new file: no question
+  const QStringList oneMove = edu::ReadTextLines(path);
+  ASSERT_EQ(oneMove.mid(0, 3), (QStringList{" 9", " 1", "C"}));
+  Move(window->Bin[1], 1);
+
+  // "No": the file stays as it was and the dialog comes back with the name chosen; a cancel
+  // there writes nothing.
+  for (const QString &typed : {folder + "/mygame", path, folder + "/MYGAME.kpz"}) {
+    messages.clear();
+    offers.clear();
+    reply = edu::MsgResult::No;
+    int shown = 0;
+    GameFileDialog::SetHook([&](GameFileDialog::Mode, const QString &offered) {
+      offers << offered;
+      return ++shown == 1 ? typed : QString();
+    });
+    Click(7);
+    ASSERT_EQ(messages.size(), 1u) << typed.toStdString();
+    EXPECT_TRUE(messages[0].text.endsWith("已存在，是否取代?")) << messages[0].text.toStdString();
+    EXPECT_TRUE(messages[0].text.contains("mygame", Qt::CaseInsensitive));
+    EXPECT_EQ(messages[0].buttons, edu::MsgButtons::YesNo);
+    EXPECT_EQ(messages[0].title, "困龍關");
+    EXPECT_EQ(shown, 2);
+    EXPECT_EQ(edu::ReadTextLines(path), oneMove);
+  }
+  EXPECT_EQ(QDir(folder).entryList(QStringList{"*.KPZ"}, QDir::Files), QStringList{"mygame.KPZ"});
+
+  // "Yes": the whole file is replaced by the game now.
+  messages.clear();
+  reply = edu::MsgResult::Yes;
+  GameFileDialog::SetHook([&](GameFileDialog::Mode, const QString &) { return folder + "/mygame"; });
+  Click(7);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(edu::ReadTextLines(path).mid(0, 5), (QStringList{" 9", " 1", " 10", " 1", "C"}));
+  EXPECT_EQ(window->dlgFile.FileName, path);
 }
 
 TEST_F(SliderTools, AGameSavedWithoutTheSuffixGetsIt) {
