@@ -168,10 +168,8 @@ void frmMemory::computeField() {
   const edu::DesignScale &scale = layout_.scale();
   const double perPixel = edu::TwipsPerPixel / scale.scale();
   const auto twips = [&](double px) { return int32_t(std::lround(px * perPixel)); };
-  const QRect outer = frameGeometry();
   const int32_t titleBottom = twips(scale.offset().y()) + int32_t(TitleTop + TitleHeight);
-  celebration_.setField(FieldOf(twips(width()), twips(height()), twips(outer.width()), twips(outer.height()),
-                                int32_t(BarWidth), titleBottom));
+  celebration_.setField(FieldOf(twips(height()), twips(frameGeometry().height()), twips(picCtrl_->x()), titleBottom));
 }
 
 void frmMemory::Load() {
@@ -192,7 +190,12 @@ void frmMemory::GameStart(int16_t level) {
   timSys->setEnabled(false);
   for (auto *shape : imgShape) shape->hide();
   edu::Music().PlayNewMusic();
-  if (!game_.beginDeal(level, random())) return;   // a deal is showing its faces
+  if (!game_.beginDeal(level, random())) {
+    // A deal is showing its faces: they stay up until its pause ends, also where a
+    // celebration stopped just now had hidden the cards.
+    for (auto *card : picCard) card->show();
+    return;
+  }
   for (int i = 0; i < CardCount; ++i) {
     picCard[std::size_t(i)]->show();
     showCard(i);

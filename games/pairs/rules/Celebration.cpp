@@ -10,12 +10,11 @@ namespace {
 int32_t IntOf(double v) { return int32_t(std::floor(v)); }
 } // namespace
 
-CelebrationField FieldOf(int32_t innerWidth, int32_t innerHeight, int32_t outerWidth, int32_t outerHeight,
-                         int32_t panelWidth, int32_t titleBottom) {
+CelebrationField FieldOf(int32_t innerHeight, int32_t outerHeight, int32_t panelLeft, int32_t titleBottom) {
   CelebrationField f;
-  f.maxX = innerWidth - panelWidth - ShapeMargin - ShapeWidth;
+  // A shape at the rightmost place keeps the margin of the left side from the panel.
+  f.maxX = panelLeft - ShapeMargin - ShapeWidth;
   f.maxY = innerHeight - titleBottom - ShapeMargin - ShapeHeight;
-  f.outerWidth = outerWidth;
   f.outerHeight = outerHeight;
   f.restartY = titleBottom;
   return f;
@@ -64,7 +63,8 @@ void Celebration::fall(edu::Random &random) {
     if (p.x < ShapeMargin) p.x = field_.maxX;
     if (p.x > field_.maxX) p.x = ShapeMargin;
     if (p.y > field_.outerHeight) {
-      p.x = IntOf(double(random.next()) * field_.outerWidth + 1);
+      // Again at a random place of the width the shapes scatter over, left of the panel.
+      p.x = IntOf(double(random.next()) * field_.maxX + 1);
       p.y = field_.restartY;
     }
   }

@@ -18,19 +18,18 @@ constexpr int ShapeCount = 12;
 constexpr int32_t ShapeWidth = 660, ShapeHeight = 900;   // twips
 constexpr int32_t ShapeMargin = 108;                     // the left edge a shape wraps at
 
-// Where the shapes may go: worked out from the window's size.
+// Where the shapes may go: worked out from the window's size. They stay left of the bar
+// panel, which stands wherever the window's layout puts it.
 struct CelebrationField {
-  int32_t maxX = 0;          // the rightmost scatter and wrap place
+  int32_t maxX = 0;          // the rightmost scatter, wrap and restart place
   int32_t maxY = 0;          // the lowest scatter place
-  int32_t outerWidth = 0;    // the window's outer size: a shape below it starts again
-  int32_t outerHeight = 0;
+  int32_t outerHeight = 0;   // the window's outer height: a shape below it starts again
   int32_t restartY = 0;      // just below the title picture
 };
 
-// The field of a window: inner size, outer size, the bar panel's width and the title's bottom,
-// all in twips.
-CelebrationField FieldOf(int32_t innerWidth, int32_t innerHeight, int32_t outerWidth, int32_t outerHeight,
-                         int32_t panelWidth, int32_t titleBottom);
+// The field of a window: its inner and outer height, the left edge of the bar panel and the
+// title's bottom, all in twips of the window.
+CelebrationField FieldOf(int32_t innerHeight, int32_t outerHeight, int32_t panelLeft, int32_t titleBottom);
 
 class Celebration {
 public:

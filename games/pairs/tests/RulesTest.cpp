@@ -190,8 +190,9 @@ TEST(PairsPick, APairPickedAgainAfterTheBoardCameBackDoesNotCount) {
 namespace {
 
 pairs::CelebrationField Field() {
-  // A window of 12800 x 7200 twips with the bar panel of 2124 and the title's bottom at 1104.
-  return pairs::FieldOf(12800, 7200, 12800, 7200, 2124, 1104);
+  // A window 7200 twips high with the bar panel's left edge at 10200 and the title's bottom at
+  // 1104.
+  return pairs::FieldOf(7200, 7200, 10200, 1104);
 }
 
 Celebration Started(edu::Random &r, const edu::Clock &clock) {
@@ -232,8 +233,9 @@ TEST(PairsCelebration, OneScatterNinetyNineFallsAndTheEnd) {
 
 TEST(PairsCelebration, ScatterPlacesAndTheFallShowsThePlaceOfTheTickBefore) {
   const auto f = Field();
-  EXPECT_EQ(f.maxX, 12800 - 2124 - 108 - 660);
-  EXPECT_EQ(f.maxY, 7200 - 1104 - 108 - 900);
+  // A shape 660 wide at 9432 ends 108 twips short of the panel.
+  EXPECT_EQ(f.maxX, 9432);
+  EXPECT_EQ(f.maxY, 5088);
   for (float t : {0.0f, 3600.5f, 43210.25f}) {
     edu::Random r;
     edu::FakeClock clock;
@@ -297,7 +299,7 @@ TEST(PairsCelebration, ShapesWrapAtTheSidesAndStartAgainBelowTheTitle) {
     // Falling 1..100 twips from 5 above the bottom: below it unless the draw was under 6.
     if (c.next(0).y == f.restartY) {
       EXPECT_GE(c.next(0).x, 1);
-      EXPECT_LE(c.next(0).x, f.outerWidth);
+      EXPECT_LE(c.next(0).x, 9432);   // left of the panel, as the scatter
     } else {
       EXPECT_LE(c.next(0).y, f.outerHeight);
     }
@@ -322,9 +324,9 @@ TEST(PairsCelebration, ShapesWrapAtTheSidesAndStartAgainBelowTheTitle) {
 
 TEST(PairsCelebration, WideWindowsKeepTheirPlaces) {
   // 3840 pixels of 15 twips: far beyond a 16-bit twip count.
-  const auto f = pairs::FieldOf(57600, 32400, 57600, 32400, 2124, 1104);
-  EXPECT_EQ(f.maxX, 57600 - 2124 - 108 - 660);
-  EXPECT_EQ(f.maxY, 32400 - 1104 - 108 - 900);
+  const auto f = pairs::FieldOf(32400, 32400, 55000, 1104);
+  EXPECT_EQ(f.maxX, 54232);
+  EXPECT_EQ(f.maxY, 30288);
   edu::Random r;
   edu::FakeClock clock;
   Celebration c;

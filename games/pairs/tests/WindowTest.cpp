@@ -353,7 +353,7 @@ TEST_F(PairsWindow, TheWinCelebratesForOneHundredAndOneTicks) {
       const QImage shot = edu::test::Shoot(window.get(), "pairs_celebration");
       for (int i = 0; i < ShapeCount; ++i) {
         edu::ImageControl *s = window->imgShape[size_t(i)];
-        if (s->geometry().right() >= window->picCtrl().geometry().left()) continue;   // under the bar
+        EXPECT_LT(s->geometry().right(), window->picCtrl().geometry().left()) << i;   // never under the bar
         const QImage face = s->picture();
         const QPoint mid(face.width() / 2, face.height() / 2 + 2);
         bool hidden = false;   // the shapes made later stand in front
@@ -436,19 +436,75 @@ TEST_F(PairsWindow, ALevelButtonStopsTheCelebrationAndDeals) {
   for (auto *s : window->imgShape) EXPECT_FALSE(s->isVisible());
 }
 
-TEST_F(PairsWindow, TheRainCoversAWideWindow) {
-  window->resize(7680, 1080);
-  QApplication::processEvents();
-  const CelebrationField f = window->celebration().field();
-  EXPECT_GT(f.maxX, 32767);
-  QTest::mousePress(window->imgtitle, Qt::LeftButton, Qt::ControlModifier);
-  int32_t widest = 0;
-  for (int t = 0; t < 100; ++t) {
-    clock.advance(80);
-    for (int i = 0; i < ShapeCount; ++i) widest = std::max(widest, window->celebration().next(i).x);
+TEST_F(PairsWindow, TheShapesStayLeftOfTheBar) {
+  // The two screens of the classroom and one wider than a 16-bit twip count.
+  for (const QSize size : {QSize(1280, 800), QSize(1920, 1080), QSize(12000, 1080)}) {
+    window->resize(size);
+    QApplication::processEvents();
+    const int panelLeft = window->picCtrl().geometry().left();
+    ASSERT_GT(panelLeft, size.width() / 2);
+    QTest::mousePress(window->imgtitle, Qt::LeftButton, Qt::ControlModifier);
+    int rightmost = 0, restarts = 0;
+    int32_t widest = 0;
+    for (int t = 0; t < 100; ++t) {
+      std::array<int32_t, ShapeCount> ys{};
+      for (int i = 0; i < ShapeCount; ++i) ys[size_t(i)] = window->celebration().next(i).y;
+      clock.advance(80);
+      for (int i = 0; i < ShapeCount; ++i) {
+        edu::ImageControl *s = window->imgShape[size_t(i)];
+        restarts += window->celebration().next(i).y < ys[size_t(i)];
+        widest = std::max(widest, window->celebration().next(i).x);
+        if (!s->isVisible()) continue;
+        EXPECT_GE(s->geometry().left(), 0) << size.width() << " " << t << " " << i;
+        EXPECT_LT(s->geometry().right(), panelLeft) << size.width() << " " << t << " " << i;
+        rightmost = std::max(rightmost, s->geometry().right());
+      }
+    }
+    EXPECT_GT(restarts, 0) << size.width();   // shapes that started again below the title too
+    // The shapes use the width up to the panel, not a part of it.
+    EXPECT_GT(rightmost, panelLeft - 3 * window->imgShape[0]->width()) << size.width();
+    if (size.width() > 10000) {
+      EXPECT_GT(window->celebration().field().maxX, 32767);
+      EXPECT_GT(widest, 32767);
+    }
+    clock.advance(80 * 2);
+    ASSERT_FALSE(window->timSys->Enabled());
   }
-  EXPECT_GT(widest, 32767);
-  EXPECT_GT(window->imgShape[0]->geometry().left(), -1);
+}
+
+TEST_F(PairsWindow, ALevelButtonAfterACelebrationInTheFacesPauseLeavesTheCardsUp) {
+  // The celebration starts while a deal shows its faces; a level button then stops it while
+  // the shapes fall. The faces come back for the rest of the pause, and the deal ends on 24
+  // cards face down, ready to play.
+  bool upAfterPress = false, lockedAfterPress = false;
+  later.At(1000, [&] { QTest::mousePress(window->imgtitle, Qt::LeftButton, Qt::ControlModifier); });
+  later.At(1000 + 80 * 10, [&] {
+    EXPECT_EQ(VisibleCards(), 0);
+    EXPECT_TRUE(window->imgShape[0]->isVisible());
+    Level(2);
+  });
+  later.At(1000 + 80 * 11, [&] {
+    upAfterPress = VisibleCards() == 24;
+    for (int i = 0; i < CardCount; ++i) upAfterPress = upAfterPress && !Blank(i);
+    lockedAfterPress = window->game().locked();
+  });
+  const int64_t start = Now();
+  Level(0);
+  EXPECT_EQ(Now() - start, 4000);
+  EXPECT_TRUE(upAfterPress);
+  EXPECT_TRUE(lockedAfterPress);
+  EXPECT_FALSE(window->timSys->Enabled());
+  for (auto *s : window->imgShape) EXPECT_FALSE(s->isVisible());
+  EXPECT_EQ(VisibleCards(), 24);
+  for (int i = 0; i < CardCount; ++i) EXPECT_TRUE(Blank(i)) << i;
+  EXPECT_FALSE(window->game().locked());
+  EXPECT_EQ(window->game().level(), 2);   // the press set the next deal's level
+  // The board plays.
+  const int a = 3, b = Partner(3);
+  Click(a);
+  Click(b);
+  EXPECT_EQ(window->game().pairsFound(), 1);
+  EXPECT_FALSE(window->picCard[size_t(a)]->isVisible());
 }
 
 TEST_F(PairsWindow, HelpAndTheTopTenTable) {
