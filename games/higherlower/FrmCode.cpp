@@ -230,8 +230,8 @@ void frmCode::GameStart(int16_t level) {
         edu::MsgBox(QStringLiteral("您確定要結束本遊戲嗎?") + QLatin1Char('\n') + QStringLiteral("那會影響分數喔!!!"),
                     edu::MsgButtons::OkCancel, edu::MsgIcon::None, QStringLiteral("遊戲已經開始了"), this);
     if (answer != edu::MsgResult::Ok) {
-      // The question goes on with its numbers; the score so far is an entry of its own.
-      edu::TopTen().ModifyScore(game_.score());
+      // The question goes on with its numbers; the score so far is an entry of its own, once.
+      if (game_.claimScoreEntry()) edu::TopTen().ModifyScore(game_.score());
       return;
     }
   }
@@ -305,7 +305,7 @@ void frmCode::keyPress(int keyAscii) {
 void frmCode::closeEvent(QCloseEvent *e) {
   edu::CancelDrag();
   tmrCount->setEnabled(false);
-  if (game_.questionActive()) edu::TopTen().ModifyScore(game_.score());
+  if (game_.claimScoreEntry()) edu::TopTen().ModifyScore(game_.score());
   edu::UnloadAllForms();
   e->accept();
 }

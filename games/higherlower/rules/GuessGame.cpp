@@ -81,10 +81,17 @@ void GuessGame::newQuestion(int digits, Secrets secrets, int second) {
   digits_ = std::clamp(digits, 0, 2);
   secrets_ = secrets;
   active_ = true;
+  scoreEntered_ = false;
   curRow_ = 1;
   elapsed_ = 0;
   lastSecond_ = second;
   ++questionCount_;
+}
+
+bool GuessGame::claimScoreEntry() {
+  if (!active_ || scoreEntered_) return false;
+  scoreEntered_ = true;
+  return true;
 }
 
 GuessGame::DropResult GuessGame::drop(int cell, int digit) {

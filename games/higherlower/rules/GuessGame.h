@@ -69,6 +69,11 @@ public:
   // The fifth question is over (or under way): the next level button starts a new game.
   bool gameComplete() const { return questionCount_ >= QuestionsPerGame; }
 
+  // The score of the question under way goes to the top-ten table once, whether the restart
+  // box was cancelled or the window closes: true the first time within a question (the score
+  // is then to be entered), false after.
+  bool claimScoreEntry();
+
   bool questionActive() const { return active_; }
   int questionCount() const { return questionCount_; }
   int score() const { return score_; }
@@ -90,6 +95,7 @@ private:
   int chances_ = 7;
   int curRow_ = 1;
   bool active_ = false;
+  bool scoreEntered_ = false;   // the question's score is in the table
   int questionCount_ = 0;
   int levelNo_ = 1;
   int score_ = 0;

@@ -459,6 +459,47 @@ TEST_F(HigherLowerWindow, ClosingDuringAQuestionHandsTheScoreOver) {
   EXPECT_EQ(edu::GetSetting("TopRec", "higherlower", "Score0", "0"), "340");
 }
 
+TEST_F(HigherLowerWindow, AQuestionsScoreEntersTheTableOnce) {
+  Start(0, {7, 3});
+  Guess(7, 3);   // 340
+  Start(0, {6, 2});
+  Guess(1, 1);
+  // Cancel in the restart box, twice: one entry.
+  reply = edu::MsgResult::Cancel;
+  Start(1, {5, 1});
+  Start(1, {5, 1});
+  EXPECT_EQ(messages.size(), size_t(2));
+  EXPECT_EQ(tables, 1);
+  EXPECT_EQ(window->game().secrets().big, 6);
+  // Closed during the same question: no second entry.
+  Click(11);
+  EXPECT_EQ(tables, 1);
+  EXPECT_EQ(edu::GetSetting("TopRec", "higherlower", "Score0", "0"), "340");
+  EXPECT_EQ(edu::GetSetting("TopRec", "higherlower", "Name0", ""), playerName);
+  EXPECT_EQ(edu::GetSetting("TopRec", "higherlower", "Score1", "0"), "0");
+  EXPECT_EQ(edu::GetSetting("TopRec", "higherlower", "Name1", ""), "");
+}
+
+TEST_F(HigherLowerWindow, TheNextQuestionsScoreIsAnEntryOfItsOwn) {
+  Start(0, {7, 3});
+  Guess(7, 3);   // 340
+  Start(0, {6, 2});
+  Guess(1, 1);
+  reply = edu::MsgResult::Cancel;
+  Start(1, {5, 1});
+  EXPECT_EQ(tables, 1);
+  Guess(6, 2);   // solved in the second row: 340 + 100 + 120 + 100
+  ASSERT_EQ(window->lblScore->text(), "660");
+  Start(0, {8, 4});
+  Guess(1, 1);
+  Start(0, {5, 1});   // cancelled again, in another question
+  EXPECT_EQ(tables, 2);
+  Click(11);
+  EXPECT_EQ(tables, 2);
+  EXPECT_EQ(edu::GetSetting("TopRec", "higherlower", "Score0", "0"), "660");
+  EXPECT_EQ(edu::GetSetting("TopRec", "higherlower", "Score1", "0"), "340");
+}
+
 TEST_F(HigherLowerWindow, AGameInProgressLooksRight) {
   gDigits = 1;
   Start(0, {83, 25});
