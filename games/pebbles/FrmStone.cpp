@@ -10,6 +10,7 @@
 #include "resources/buttons/Buttons.h"
 #include "resources/pebbles/StonePictures.h"
 #include "shell/autosave/AutoSave.h"
+#include "shell/ctrl/Forms.h"
 #include "shell/ctrl/eduCtrl.h"
 #include "shell/help/Help.h"
 #include "shell/over/FrmOver.h"
@@ -372,6 +373,8 @@ void FrmStone::pickStoneTick() {
 }
 
 void FrmStone::ShowRules() {
+  // Centred on the game each time it opens, wherever it stood when it closed.
+  edu::CentreOn(options_, this);
   options_->exec();
 }
 

@@ -82,18 +82,23 @@ TEST(StoneRules, ComputersTakeAfterOk) {
 }
 
 TEST(StoneRules, TwoEqualPilesTakeFromEitherByTheDraws) {
+  // Piles 9 and 9, M = 4, the last stone wins: the first draw picks the pile (pile 0 above
+  // 0.5), the second gives R(9) mod 5, and where that is 0 the third gives R(9) mod 4 + 1. The
+  // draws are the generator's, from the first one set.
   const Position pos = Piles({9, 9}, 4);
-  std::set<int> piles;
-  for (float draw : {0.2f, 0.6f, 0.9f}) {
-    edu::Random random = NextDraw(draw), copy = NextDraw(draw);
-    const Move got = pebbles::ComGoWin(pos, random);
-    const int pile = copy.next() > 0.5f ? 0 : 1;
-    int take = int(std::nearbyint(9.0f * copy.next())) % 5;
-    if (take == 0) take = int(std::nearbyint(9.0f * copy.next())) % 4 + 1;
-    EXPECT_EQ(got, (Move{int16_t(pile), int16_t(take)})) << draw;
-    piles.insert(got.pile);
+  struct Case {
+    float first;
+    Move expected;
+  } cases[] = {
+      {0.6f, {0, 4}},    // draws 0.6, 0.9599: R(9) = 9 (8.64), 9 mod 5 = 4
+      {0.3f, {1, 3}},    // draws 0.3, 0.8620: R(9) = 8 (7.76), 8 mod 5 = 3
+      {0.75f, {0, 2}},   // draws 0.75, 0.5141, 0.1076: R(9) = 5 (4.63) gives 0; R(9) = 1 (0.97), 1 mod 4 + 1
+      {0.4f, {1, 1}},    // draws 0.4, 0.5577, 0.4336: R(9) = 5 (5.02) gives 0; R(9) = 4 (3.90), 4 mod 4 + 1
+  };
+  for (const Case &c : cases) {
+    edu::Random random = NextDraw(c.first);
+    EXPECT_EQ(pebbles::ComGoWin(pos, random), c.expected) << c.first;
   }
-  EXPECT_EQ(piles, (std::set<int>{0, 1}));
 }
 
 TEST(StoneRules, RandomPartRoundsHalvesToEven) {

@@ -301,6 +301,23 @@ TEST_F(StoneWindow, TheRuleOfTheDealDecidesTheEndEvenWhenTheDialogChangedMeanwhi
   EXPECT_TRUE(game().recordHeader().endsWith("失敗"));
 }
 
+TEST_F(StoneWindow, TheRuleDialogOpensCentredEachTime) {
+  std::vector<QPoint> offsets;   // the dialog's centre less the game window's, each time
+  answers.on<frmOptions>([&](frmOptions *d) {
+    offsets.push_back(d->frameGeometry().center() - window->frameGeometry().center());
+    QTest::mouseClick(d->cmdOK, Qt::LeftButton);
+  });
+  Click(window->lblPrompt);
+  // Moved away while it was closed, and the game window moved and grown meanwhile.
+  window->options().move(0, 0);
+  Bar(3);
+  window->setGeometry(40, 30, 1920, 1080);
+  QApplication::processEvents();
+  Click(window->lblPrompt);
+  ASSERT_EQ(offsets.size(), 3u);
+  for (size_t i = 0; i < offsets.size(); ++i) EXPECT_LE(offsets[i].manhattanLength(), 2) << i;
+}
+
 TEST_F(StoneWindow, QuickTakeAndTheComputersStonesVanishingEveryHalfSecond) {
   const int before = game().pile(0);
   ClickPlace(1);   // a stone selected for OK goes back
