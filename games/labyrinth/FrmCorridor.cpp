@@ -35,8 +35,13 @@ const QColor PlainWall(128, 128, 128);   // the walls' grey of the overview map
 
 // Places in the layout, in twips.
 constexpr double ViewLeft = 24, ViewTop = 24, ViewSide = 6135;
-constexpr double SideLeft = 6300;
+constexpr double SideLeft = 6300, SideWidth = 3288;   // the column right of the view
 constexpr double KeysTop = 6300, KeyStep = 1500, IconSide = 480;
+// The bar: three columns of buttons 65 pixels a side, and under them the strip where the
+// caption of the button under the pointer is drawn with its reading, in the room left down
+// to the window's bottom edge; centred under the title.
+constexpr double BarWidth = 2820, BarTop = 2736, BarHeight = 4416;
+constexpr double BarLeft = SideLeft + (SideWidth - BarWidth) / 2;
 
 } // namespace
 
@@ -103,7 +108,7 @@ void frmCorridor::createControls() {
   layout_.place(imgPass, {SideLeft, 1500, IconSide, IconSide});
   layout_.place(lblPass, {SideLeft + 600, 1500, 2500, IconSide}, number);
   layout_.place(lblTime, {SideLeft + 600, 2100, 2500, IconSide}, number);
-  layout_.place(picCtrl_, {SideLeft, 2736, 3288, 4344});
+  layout_.place(picCtrl_, {BarLeft, BarTop, BarWidth, BarHeight});
   for (int c = 0; c < 4; ++c) {
     layout_.place(imgKey[size_t(c)], {ViewLeft + c * KeyStep, KeysTop, IconSide, IconSide});
     layout_.place(lblPrompt[size_t(c)], {ViewLeft + c * KeyStep + 560, KeysTop, 800, IconSide}, number);

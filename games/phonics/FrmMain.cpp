@@ -29,6 +29,10 @@ const QColor PalePink = edu::RGBColor(0xE0E0FF);
 constexpr double LifeX = 5928;
 constexpr double LifeWidthPx = 10;
 constexpr double Slot0Left = 360, Slot0Top = 1020;
+// The bar: three columns of buttons 70 pixels a side, and under them the strip where the
+// caption of the button under the pointer is drawn with its reading, in the room left down
+// to the window's bottom edge.
+constexpr double BarLeft = 6336, BarTop = 2496, BarWidth = 3000, BarHeight = 4656;
 
 } // namespace
 
@@ -100,7 +104,7 @@ void frmMain::createControls() {
   layout_.place(imgPass, {6360, 1020, 480, 480});
   layout_.place(lblQNo, {6900, 960, 1020, 600}, F{QStringLiteral("Arial"), 24, true});
   layout_.place(lblText, {7980, 900, 1440, 1320}, F{QStringLiteral("標楷體"), 54});
-  layout_.place(picCtrl_, {6192, 2496, 3288, 4344});
+  layout_.place(picCtrl_, {BarLeft, BarTop, BarWidth, BarHeight});
   layout_.place(lblMsg, {360, 5940, 5700, 600}, form);
 }
 

@@ -17,6 +17,10 @@
 #include <memory>
 #include <vector>
 
+namespace edu {
+class GameWindow;
+}
+
 namespace edu::test {
 
 // A message box the code under test showed.
@@ -62,5 +66,19 @@ protected:
 
   std::unique_ptr<Window> window;
 };
+
+// The hover caption of a bar game as the screen shows it: the pointer moved onto bar button
+// `button` of the shown window, the panel grabbed from the screen, the caption's pink looked for
+// from the top of the strip (CtrlBottom) down to the panel's bottom edge.
+struct CaptionInk {
+  int pixels = 0;      // caption pixels in the strip
+  QRect bounds;        // their bounding box, in the panel's screen pixels
+  QRect strip;         // the strip as the screen shows it, in the panel's screen pixels
+  int zhuyin = 0;      // caption pixels in the column right of the first character (its reading)
+};
+CaptionInk HoverCaption(GameWindow &window, int button);
+// Every bar game that shows hover captions shows them whole inside its panel, with their
+// Zhuyin, with the window filling a screen of 1280 x 800 and of 1920 x 1080.
+void ExpectCaptionsShownAtBothScreenSizes(GameWindow &window);
 
 } // namespace edu::test

@@ -742,3 +742,7 @@ TEST_F(CodeBreakWindow, AnswersThatCannotBeStoredAreTheOnesLogged) {
 }
 
 } // namespace
+
+TEST_F(CodeBreakWindow, HoverCaptionsShowWholeInsideTheBarPanel) {
+  edu::test::ExpectCaptionsShownAtBothScreenSizes(*window);
+}

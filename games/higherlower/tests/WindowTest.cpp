@@ -543,3 +543,7 @@ TEST_F(HigherLowerWindow, AGameInProgressLooksRight) {
 }
 
 } // namespace
+
+TEST_F(HigherLowerWindow, HoverCaptionsShowWholeInsideTheBarPanel) {
+  edu::test::ExpectCaptionsShownAtBothScreenSizes(*window);
+}

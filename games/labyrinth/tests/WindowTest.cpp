@@ -504,3 +504,7 @@ TEST_F(MazeWindow, ADamagedStageIsNotStarted) {
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 3);
   }
 }
+
+TEST_F(MazeWindow, HoverCaptionsShowWholeInsideTheBarPanel) {
+  edu::test::ExpectCaptionsShownAtBothScreenSizes(*window);
+}

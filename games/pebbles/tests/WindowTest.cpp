@@ -424,3 +424,7 @@ TEST_F(StoneWindow, ScreenshotOfTheBoard) {
   EXPECT_TRUE(edu::test::ColourAt(shot, line->mapTo(window.get(), QPoint(line->width() / 2, line->height() / 2)),
                                   QColor(192, 64, 0)));
 }
+
+TEST_F(StoneWindow, HoverCaptionsShowWholeInsideTheBarPanel) {
+  edu::test::ExpectCaptionsShownAtBothScreenSizes(*window);
+}

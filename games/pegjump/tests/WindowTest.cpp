@@ -394,3 +394,8 @@ TEST_F(DesignWindow, ScreenshotShowsTheBoardAndTheButtons) {
 }
 
 } // namespace
+
+TEST_F(PegWindow, HoverCaptionsShowWholeInsideTheBarPanel) {
+  ASSERT_TRUE(Open(ShippedBoards()));
+  edu::test::ExpectCaptionsShownAtBothScreenSizes(*window);
+}

@@ -325,3 +325,7 @@ TEST_F(PhonicsWindow, TheLifeBarStandsStillBehindTheHelpAndTheTable) {
   EXPECT_TRUE(text.contains("文字拼湊")) << text.toStdString();
   EXPECT_TRUE(text.contains("時間條"));
 }
+
+TEST_F(PhonicsWindow, HoverCaptionsShowWholeInsideTheBarPanel) {
+  edu::test::ExpectCaptionsShownAtBothScreenSizes(*window);
+}

@@ -375,3 +375,7 @@ TEST_F(SkyfireWindow, AScreenshotOfPlay) {
   EXPECT_TRUE(edu::test::ColourAt(shot, Area(window->ShpEnergy).center(), QColor(0, 255, 0)));
   EXPECT_TRUE(edu::test::ColourIn(shot, Area(window->lblTitle), QColor(0xd0, 0, 0)));
 }
+
+TEST_F(SkyfireWindow, HoverCaptionsShowWholeInsideTheBarPanel) {
+  edu::test::ExpectCaptionsShownAtBothScreenSizes(*window);
+}

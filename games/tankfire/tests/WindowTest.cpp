@@ -508,3 +508,7 @@ TEST_F(TankWindow, ScreenshotOfARoundInPlay) {
   // The field fills the window as it filled the old screen: 6000 of 7200 twips high.
   EXPECT_NEAR(window->picField->height() / double(window->height()), 6000.0 / 7200, 0.01);
 }
+
+TEST_F(TankWindow, HoverCaptionsShowWholeInsideTheBarPanel) {
+  edu::test::ExpectCaptionsShownAtBothScreenSizes(*window);
+}

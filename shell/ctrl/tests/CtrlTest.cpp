@@ -213,7 +213,7 @@ TEST_F(Bar, PanelWidthAndRowsGiveTheButtonsAndTheCaptionStrip) {
       EXPECT_FALSE(g.buttons->at(i)->picture().isNull()) << i;
     }
   }
-  // The Part's own figures for the 200-pixel panel: columns at 10, 73, 136, rows at 10 .. 199.
+  // A 200-pixel panel worked by hand: columns at 10, 73, 136, rows at 10 .. 199.
   TestGame g(200);
   edu::InitCtrl(g, 4);
   EXPECT_EQ(g.buttons->at(4)->designGeometry().left(), 73);
