@@ -2,6 +2,7 @@
 // Message box and input box of the old platform, with Chinese buttons.
 #include <QFont>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class QWidget;
@@ -14,9 +15,22 @@ enum class MsgResult { Ok = 1, Cancel = 2, Retry = 4, Yes = 6, No = 7 };
 
 // Shows a modal message box ("確定", "取消", "是", "否", "重試"); title empty: the program's
 // title (the application name). Returns the button pressed (Cancel/No when closed otherwise).
+// The text is broken into lines between its phrases (PhraseLines). Keys that reach the box
+// too early do not answer it: a key already held down when it came up, and any key pressed
+// within BoxKeyDelay seconds of its showing (on the program's clock), so that a child busy at
+// the keyboard reads the message first; a click, or a key pressed later, answers it.
 MsgResult MsgBox(const QString &text, MsgButtons buttons = MsgButtons::Ok,
                  MsgIcon icon = MsgIcon::None, const QString &title = QString(),
                  QWidget *parent = nullptr);
+
+constexpr float BoxKeyDelay = 0.5f;
+
+// The lines of a message box's text: its own line breaks, and further breaks only between
+// phrases (after "，" "。" "、" "？" "！" "：" "；" and their ASCII forms, with the punctuation
+// and closing quotes that follow them) so that no line is wider than maxWidth. A phrase wider
+// than a line is cut into pieces of even length, so that no short tail ("行。") stands alone.
+// width gives the drawn width of a piece of text.
+QStringList PhraseLines(const QString &text, int maxWidth, const std::function<int(const QString &)> &width);
 
 // Modal input box with a prompt, a title, a default text, OK ("確定") and Cancel ("取消").
 // Cancel gives an empty text.

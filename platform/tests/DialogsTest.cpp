@@ -2,6 +2,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
 #include "platform/Process.h"
+#include "platform/TestClock.h"
 #include "platform/testing/TestSupport.h"
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -107,6 +108,136 @@ TEST(Dialogs, MessageBoxesHaveChineseButtons) {
     EXPECT_EQ(buttonFont.pixelSize(), BoxFont().pixelSize());
     EXPECT_GE(BoxFont().pixelSize(), 16);
     EXPECT_GE(inkHeight, BoxFont().pixelSize() * 3 / 4) << "the text as drawn";
+  }
+}
+
+TEST(Dialogs, MessageTextsBreakBetweenPhrases) {
+  // One unit a character, so the cases read as counts.
+  const auto chars = [](const QString &piece) { return int(piece.size()); };
+  const struct {
+    const char16_t *text;
+    int width;
+    QStringList lines;
+  } cases[] = {
+      // The questionnaire's notice on a box too narrow for it: after the comma, not "行。" alone.
+      {u"基本資料無法儲存，遊戲照常進行。", 14, {"基本資料無法儲存，", "遊戲照常進行。"}},
+      {u"基本資料無法儲存，遊戲照常進行。", 16, {"基本資料無法儲存，遊戲照常進行。"}},
+      {u"高手榜無法儲存，成績仍留在榜上，稍後會再試一次。", 17, {"高手榜無法儲存，成績仍留在榜上，", "稍後會再試一次。"}},
+      {u"高手榜無法儲存，成績仍留在榜上，稍後會再試一次。", 10, {"高手榜無法儲存，", "成績仍留在榜上，", "稍後會再試一次。"}},
+      // Marks that follow a mark, and closing quotes, stay on its line; own line breaks stay.
+      {u"您確定要結束本遊戲嗎?\n那會影響分數喔!!!", 12, {"您確定要結束本遊戲嗎?", "那會影響分數喔!!!"}},
+      {u"他說：「好！」我們走吧。", 8, {"他說：「好！」", "我們走吧。"}},
+      {u"他說：「好！」我們走吧。", 6, {"他說：", "「好！」", "我們走吧。"}},
+      {u"詞庫裡沒有夠長的句子,不能玩這一級。", 12, {"詞庫裡沒有夠長的句子,", "不能玩這一級。"}},
+      // A phrase wider than a line is cut evenly: no short tail with the full stop.
+      {u"一二三四五六七八九十。", 5, {"一二三四", "五六七八", "九十。"}},
+      {u"這一局的紀錄無法儲存遊戲照常進行。", 14, {"這一局的紀錄無法儲", "存遊戲照常進行。"}},
+      {u"高級", 1, {"高", "級"}},
+      {u"", 10, {""}},
+      {u"3.5 分", 3, {"3.5", "分"}},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(QString::fromUtf16(c.text).toStdString());
+    const QStringList lines = PhraseLines(QString::fromUtf16(c.text), c.width, chars);
+    EXPECT_EQ(lines, c.lines);
+  }
+}
+
+TEST(Dialogs, AMessageBoxShowsItsTextInWholePhrases) {
+  for (const QString &text : {QStringLiteral("基本資料無法儲存，遊戲照常進行。"),
+                             QStringLiteral("高手榜無法儲存，成績仍留在榜上，稍後會再試一次。"),
+                             QStringLiteral("這一局的紀錄無法儲存，遊戲照常進行。")}) {
+    SCOPED_TRACE(text.toStdString());
+    QString shown;
+    bool wraps = true;
+    int widest = 0, screen = 0;
+    OnNextBox(
+        [&](QWidget *box) {
+          QLabel *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+          ASSERT_NE(label, nullptr);
+          shown = label->text();
+          wraps = label->wordWrap();
+          for (const QString &line : shown.split('\n')) widest = std::max(widest, label->fontMetrics().horizontalAdvance(line));
+          screen = box->screen()->availableGeometry().width();
+        },
+        QStringLiteral("確定"));
+    MsgBox(text, MsgButtons::Ok, MsgIcon::Exclamation);
+    // The lines as given, none wrapped again by the box, each ending at a phrase's mark.
+    EXPECT_FALSE(wraps) << shown.toStdString();
+    EXPECT_EQ(QString(shown).remove('\n'), text);
+    for (const QString &line : shown.split('\n')) {
+      EXPECT_TRUE(line.endsWith(QStringLiteral("，")) || line.endsWith(QStringLiteral("。"))) << line.toStdString();
+      EXPECT_GE(line.size(), 5) << line.toStdString();
+    }
+    EXPECT_LE(widest, std::min(screen / 2, 500));
+  }
+}
+
+namespace {
+// A key sent to the widget that has the focus in the box, as the window system delivers it.
+void SendKey(QWidget *box, QEvent::Type type, Qt::Key key, bool autoRepeat = false) {
+  QWidget *to = box->focusWidget() ? box->focusWidget() : box;
+  QKeyEvent e(type, key, Qt::NoModifier, key == Qt::Key_Space ? QStringLiteral(" ") : QString(), autoRepeat);
+  QApplication::sendEvent(to, &e);
+}
+void Tap(QWidget *box, Qt::Key key) {
+  SendKey(box, QEvent::KeyPress, key);
+  SendKey(box, QEvent::KeyRelease, key);
+}
+} // namespace
+
+TEST(Dialogs, KeysHeldOrPressedAtOnceDoNotAnswerAMessageBox) {
+  TestClock clock;
+  // The child fires with Space: the key is down as the box comes up, repeats, is let go, and
+  // is tapped again and again; Enter and Esc too, all within half a second.
+  bool openAfterEarlyKeys = false, openAfterHalfSecond = false;
+  QTimer::singleShot(0, [&] {
+    QWidget *box = QApplication::activeModalWidget();
+    ASSERT_NE(box, nullptr);
+    for (int i = 0; i < 5; ++i) SendKey(box, QEvent::KeyPress, Qt::Key_Space, true);
+    SendKey(box, QEvent::KeyRelease, Qt::Key_Space);
+    clock.advance(200);
+    Tap(box, Qt::Key_Space);
+    Tap(box, Qt::Key_Return);
+    clock.advance(250);
+    Tap(box, Qt::Key_Escape);
+    Tap(box, Qt::Key_Space);
+    openAfterEarlyKeys = box->isVisible();
+    // Half a second after it showed, a key pressed down while the box was up answers it; one
+    // still held from before does not.
+    clock.advance(100);
+    SendKey(box, QEvent::KeyPress, Qt::Key_Space, true);
+    SendKey(box, QEvent::KeyRelease, Qt::Key_Space);
+    openAfterHalfSecond = box->isVisible();
+    Tap(box, Qt::Key_Space);
+  });
+  EXPECT_EQ(MsgBox(QStringLiteral("詞語的次序錯了"), MsgButtons::Ok, MsgIcon::None, QStringLiteral("次序錯誤")), MsgResult::Ok);
+  EXPECT_TRUE(openAfterEarlyKeys);
+  EXPECT_TRUE(openAfterHalfSecond);
+
+  // A click answers it at once.
+  bool clicked = false;
+  QTimer::singleShot(0, [&] {
+    QWidget *box = QApplication::activeModalWidget();
+    ASSERT_NE(box, nullptr);
+    for (QPushButton *b : box->findChildren<QPushButton *>())
+      if (b->text() == QStringLiteral("否")) {
+        QTest::mouseClick(b, Qt::LeftButton);
+        clicked = true;
+      }
+  });
+  EXPECT_EQ(MsgBox(QStringLiteral("要再玩一次嗎？"), MsgButtons::YesNo), MsgResult::No);
+  EXPECT_TRUE(clicked);
+
+  // Enter pressed later takes the default button; Esc the cancel button.
+  for (const auto &[key, answer] : {std::pair{Qt::Key_Return, MsgResult::Ok}, std::pair{Qt::Key_Escape, MsgResult::Cancel}}) {
+    QTimer::singleShot(0, [&, key = key] {
+      QWidget *box = QApplication::activeModalWidget();
+      ASSERT_NE(box, nullptr);
+      clock.advance(600);
+      Tap(box, key);
+    });
+    EXPECT_EQ(MsgBox(QStringLiteral("存檔嗎？"), MsgButtons::OkCancel), answer);
   }
 }
 
