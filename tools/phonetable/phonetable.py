@@ -644,7 +644,8 @@ def review_common_words(reader, phrases, holds):
     """[(word, frequency, the programs' reading, the data's readings, reason or None)]: the
     common words of the Taiwan phrase data that the programs read otherwise than every one
     of the data's readings of the word (by same_reading), commonest first; the reason is the
-    one overrides.txt gives for keeping the programs' reading (holds)."""
+    one overrides.txt gives for keeping the programs' reading (holds; one that begins with
+    "kept:" keeps a reading other than the Ministry's for the word, for commoner sequences)."""
     readings, freq = collections.defaultdict(list), collections.Counter()
     for word, syllables, n in phrases:
         if len(word) > 1 and len(syllables) == len(word) and None not in syllables:
@@ -1030,10 +1031,12 @@ def main():
     print(f"protective rules: {len(protective)}")
     reader = Reader({c: z for c, (_, z) in table.items()}, phone1, lines2)
     review = review_common_words(reader, phrases, holds)
-    wrong = [r for r in review if not r[4]]
-    print(f"common words the Taiwan phrase data reads otherwise: {len(review)}, "
-          f"with a reason {len(review) - len(wrong)}, without {len(wrong)}: "
-          + " ".join(r[0] for r in wrong))
+    wrong = [r[0] for r in review if not r[4]]
+    kept = [r[0] for r in review if r[4] and r[4].startswith("kept:")]
+    print(f"common words the Taiwan phrase data reads otherwise: {len(review)}; "
+          f"by the Ministry's reading {len(review) - len(wrong) - len(kept)}; "
+          f"otherwise than the Ministry's reading, kept for children's texts {len(kept)}: {' '.join(kept)}; "
+          f"without a reason {len(wrong)}: {' '.join(wrong)}")
     if args.report:
         with open(args.report, "w", encoding="utf-8") as f:
             f.write(f"# Common words (frequency {COMMON} or more in the Taiwan phrase data) that the data "
