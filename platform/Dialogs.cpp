@@ -4,7 +4,12 @@
 #include "platform/Design.h"
 #include "platform/GameTimer.h"
 #include <QApplication>
+#include <QDialog>
 #include <QFontMetrics>
+#include <QLayout>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWindow>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
@@ -156,13 +161,200 @@ int BoxLineWidth(const QMessageBox &box, const QWidget *parent) {
   const QStyle *style = box.style();
   const int margins = 2 * style->pixelMetric(QStyle::PM_LayoutLeftMargin) + 2 * style->pixelMetric(QStyle::PM_LayoutHorizontalSpacing);
   const int icon = box.icon() == QMessageBox::NoIcon ? 0 : style->pixelMetric(QStyle::PM_MessageBoxIconSize) + 16;
-  return std::max(100, limit - margins - icon - 16);
+  const QMargins frame = FixedFrameMargins(box);
+  return std::max(100, limit - margins - icon - frame.left() - frame.right() - 16);
 }
 } // namespace
 
 QFont BoxFont(const QWidget *parent) {
   const double scale = ScreenScale(QSizeF(9600, 7200), parent);
   return DesignScale(scale).font(QStringLiteral("新細明體"), BoxFontPoints);
+}
+
+namespace {
+// The frame's colours: the title bar of the old desktop's dialogs, and its raised grey edge.
+const QColor TitleFrom(0, 0, 128), TitleTo(16, 132, 208), Face(192, 192, 192);
+constexpr const char *FrameName = "eduFixedFrame";
+
+// The close box: a raised grey square with a cross.
+class CloseBoxButton : public QWidget {
+public:
+  explicit CloseBoxButton(QWidget *parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("eduCloseBox"));
+    setCursor(Qt::ArrowCursor);
+    setToolTip(QStringLiteral("關閉"));
+  }
+
+protected:
+  void paintEvent(QPaintEvent *) override {
+    QPainter p(this);
+    const QRect r = rect();
+    p.fillRect(r, Face);
+    p.setPen(down_ ? QColor(64, 64, 64) : Qt::white);
+    p.drawLine(r.topLeft(), r.topRight());
+    p.drawLine(r.topLeft(), r.bottomLeft());
+    p.setPen(down_ ? Qt::white : QColor(64, 64, 64));
+    p.drawLine(r.bottomLeft(), r.bottomRight());
+    p.drawLine(r.topRight(), r.bottomRight());
+    const int m = std::max(3, r.width() / 4), d = down_ ? 1 : 0;
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Qt::black, std::max(1.5, r.width() / 8.0)));
+    p.drawLine(QPointF(r.left() + m + d, r.top() + m + d), QPointF(r.right() - m + d, r.bottom() - m + d));
+    p.drawLine(QPointF(r.right() - m + d, r.top() + m + d), QPointF(r.left() + m + d, r.bottom() - m + d));
+  }
+  void mousePressEvent(QMouseEvent *e) override {
+    if (e->button() != Qt::LeftButton) return;
+    down_ = true;
+    update();
+  }
+  void mouseReleaseEvent(QMouseEvent *e) override {
+    if (e->button() != Qt::LeftButton || !down_) return;
+    down_ = false;
+    update();
+    if (rect().contains(e->position().toPoint())) window()->close();
+  }
+
+private:
+  bool down_ = false;
+};
+
+// The title bar and the edge around the dialog's area; children of the dialog that leave its
+// contents alone: the bar across the top, four thin strips for the edge.
+class FixedFrame : public QObject {
+public:
+  FixedFrame(QDialog &dialog, TitleBoxes boxes) : QObject(&dialog), dialog_(&dialog) {
+    setObjectName(QLatin1String(FrameName));
+    QFont font = dialog.font();
+    font.setBold(true);
+    const int text = QFontMetrics(font).height();
+    edge_ = std::max(2, text / 8);
+    title_ = text + 2 * std::max(2, text / 6);
+    bar_ = new QWidget(&dialog);
+    bar_->setObjectName(QStringLiteral("eduTitleBar"));
+    bar_->installEventFilter(this);
+    for (auto &strip : strips_) {
+      strip = new QWidget(&dialog);
+      strip->setAutoFillBackground(true);
+      QPalette pal = strip->palette();
+      pal.setColor(QPalette::Window, Face);
+      strip->setPalette(pal);
+    }
+    if (boxes == TitleBoxes::Close) close_ = new CloseBoxButton(bar_);
+    dialog.installEventFilter(this);
+    place();
+  }
+  QMargins margins() const { return QMargins(edge_, edge_ + title_, edge_, edge_); }
+  QWidget *closeBox() const { return close_; }
+
+protected:
+  bool eventFilter(QObject *watched, QEvent *event) override {
+    if (watched == dialog_) {
+      switch (event->type()) {
+      case QEvent::Resize:
+      case QEvent::Show:
+      case QEvent::ChildAdded:
+        place();
+        break;
+      case QEvent::WindowTitleChange:
+        bar_->update();
+        break;
+      default:
+        break;
+      }
+      return false;
+    }
+    if (watched != bar_) return false;
+    switch (event->type()) {
+    case QEvent::Paint:
+      paintBar();
+      return true;
+    case QEvent::MouseButtonPress: {
+      auto *m = static_cast<QMouseEvent *>(event);
+      if (m->button() != Qt::LeftButton) return false;
+      // The window manager moves it where it can; else it follows the pointer.
+      QWindow *native = dialog_->windowHandle();
+      dragging_ = !(native && native->startSystemMove());
+      grab_ = m->globalPosition().toPoint() - dialog_->pos();
+      return true;
+    }
+    case QEvent::MouseMove:
+      if (dragging_) dialog_->move(static_cast<QMouseEvent *>(event)->globalPosition().toPoint() - grab_);
+      return dragging_;
+    case QEvent::MouseButtonRelease:
+      dragging_ = false;
+      return false;
+    default:
+      return false;
+    }
+  }
+
+private:
+  void place() {
+    if (!dialog_) return;
+    const QRect r = dialog_->rect();
+    strips_[0]->setGeometry(0, 0, r.width(), edge_);                                // top
+    strips_[1]->setGeometry(0, r.height() - edge_, r.width(), edge_);               // bottom
+    strips_[2]->setGeometry(0, 0, edge_, r.height());                               // left
+    strips_[3]->setGeometry(r.width() - edge_, 0, edge_, r.height());               // right
+    bar_->setGeometry(edge_, edge_, std::max(0, r.width() - 2 * edge_), title_);
+    if (close_) {
+      const int side = title_ - 2 * std::max(2, title_ / 8);
+      close_->setGeometry(bar_->width() - side - (title_ - side) / 2, (title_ - side) / 2, side, side);
+    }
+    for (QWidget *w : strips_) w->raise();
+    bar_->raise();
+  }
+  void paintBar() {
+    QPainter p(bar_);
+    QLinearGradient ground(0, 0, bar_->width(), 0);
+    ground.setColorAt(0, TitleFrom);
+    ground.setColorAt(1, TitleTo);
+    p.fillRect(bar_->rect(), ground);
+    QFont font = dialog_->font();
+    font.setBold(true);
+    p.setFont(font);
+    p.setPen(Qt::white);
+    const int pad = std::max(3, title_ / 4);
+    const QRect text(pad, 0, bar_->width() - 2 * pad - (close_ ? close_->width() + pad : 0), title_);
+    p.drawText(text, Qt::AlignLeft | Qt::AlignVCenter,
+               QFontMetrics(font).elidedText(dialog_->windowTitle(), Qt::ElideRight, text.width()));
+  }
+
+  QPointer<QDialog> dialog_;
+  QWidget *bar_ = nullptr;
+  QWidget *strips_[4] = {};
+  CloseBoxButton *close_ = nullptr;
+  int edge_ = 2, title_ = 20;
+  bool dragging_ = false;
+  QPoint grab_;
+};
+
+FixedFrame *FrameOf(const QWidget &dialog) {
+  return dialog.findChild<FixedFrame *>(QLatin1String(FrameName), Qt::FindDirectChildrenOnly);
+}
+} // namespace
+
+void SetFixedFrame(QDialog &dialog, TitleBoxes boxes) {
+  if (FrameOf(dialog)) return;
+  // A dialog of the window system, without anything the window manager would draw or offer.
+  dialog.setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+  new FixedFrame(dialog, boxes);
+  if (QLayout *layout = dialog.layout()) {
+    dialog.setContentsMargins(FixedFrameMargins(dialog));
+    if (!dialog.inherits("QMessageBox")) layout->setSizeConstraint(QLayout::SetFixedSize);   // a message box sizes itself
+  }
+}
+
+QMargins FixedFrameMargins(const QWidget &dialog) {
+  const FixedFrame *frame = FrameOf(dialog);
+  return frame ? frame->margins() : QMargins();
+}
+
+bool HasFixedFrame(const QWidget &dialog) { return FrameOf(dialog) != nullptr; }
+bool HasCloseBox(const QWidget &dialog) { return CloseBox(dialog) != nullptr; }
+QWidget *CloseBox(const QWidget &dialog) {
+  const FixedFrame *frame = FrameOf(dialog);
+  return frame ? frame->closeBox() : nullptr;
 }
 
 void SetMsgBoxHook(MsgBoxHook hook) { MsgHook() = std::move(hook); }
@@ -178,6 +370,9 @@ MsgResult MsgBox(const QString &text, MsgButtons buttons, MsgIcon icon, const QS
   QMessageBox box(parent);
   box.setFont(BoxFont(parent));
   box.setWindowTitle(t);
+  // The close box where the box can be closed otherwise than by its buttons: it then answers as
+  // its OK or cancel button does (a yes-or-no question has none).
+  SetFixedFrame(box, buttons == MsgButtons::YesNo ? TitleBoxes::None : TitleBoxes::Close);
   switch (icon) {
   case MsgIcon::None: box.setIcon(QMessageBox::NoIcon); break;
   case MsgIcon::Critical: box.setIcon(QMessageBox::Critical); break;
@@ -215,8 +410,9 @@ MsgResult MsgBox(const QString &text, MsgButtons buttons, MsgIcon icon, const QS
     made.emplace_back(pb, b.result);
   }
   box.setDefaultButton(static_cast<QPushButton *>(made.front().first));
+  const bool closable = closed == MsgResult::Cancel || closed == MsgResult::Ok;
   for (const auto &m : made)
-    if (m.second == closed && (closed == MsgResult::Cancel || closed == MsgResult::Ok)) box.setEscapeButton(m.first);
+    if (m.second == closed && closable) box.setEscapeButton(m.first);
   {
     const FreshKeysOnly keys(&box);
     box.exec();
@@ -241,6 +437,7 @@ QString InputBox(const QString &prompt, const QString &title, const QString &def
   dlg.setOkButtonText(QStringLiteral("確定"));
   dlg.setCancelButtonText(QStringLiteral("取消"));
   dlg.setInputMode(QInputDialog::TextInput);
+  SetFixedFrame(dlg, TitleBoxes::Close);
   if (dlg.exec() != QDialog::Accepted) return QString();
   return dlg.textValue();
 }

@@ -1,10 +1,12 @@
 #pragma once
 // Message box and input box of the old platform, with Chinese buttons.
 #include <QFont>
+#include <QMargins>
 #include <QString>
 #include <QStringList>
 #include <functional>
 
+class QDialog;
 class QWidget;
 
 namespace edu {
@@ -42,6 +44,22 @@ QString InputBox(const QString &prompt, const QString &title = QString(),
 // (the main screen without one) as the games scale their own texts.
 constexpr double BoxFontPoints = 12;
 QFont BoxFont(const QWidget *parent = nullptr);
+
+// The frame of a dialog with a fixed border: a title bar with the dialog's caption and only the
+// boxes its design gives it (a close box, or none: never a minimise or maximise box), drawn by
+// the program itself, since window managers add boxes of their own to a title bar they draw
+// (openbox a minimise and a maximise box on every dialog). The window manager is asked for no
+// decoration, and the dialog keeps its size. The frame takes FixedFrameMargins(dialog) of the
+// dialog's area, where its contents must not go: a dialog with a layout keeps them out as its
+// contents margins; one laid out by DesignLayout takes them as its inset. Set once, before the
+// dialog is first shown; the caption follows the dialog's title. A drag on the title bar moves
+// the dialog; the close box closes it as the window manager's would (closeEvent).
+enum class TitleBoxes { None, Close };
+void SetFixedFrame(QDialog &dialog, TitleBoxes boxes);
+QMargins FixedFrameMargins(const QWidget &dialog);     // zero without a frame
+bool HasFixedFrame(const QWidget &dialog);
+bool HasCloseBox(const QWidget &dialog);               // the frame's close box
+QWidget *CloseBox(const QWidget &dialog);              // that box, null without one
 
 // Tests replace the boxes: the hook sees every call and gives the answer.
 using MsgBoxHook = std::function<MsgResult(const QString &text, MsgButtons, MsgIcon, const QString &title)>;

@@ -22,9 +22,9 @@ void DesignLayout::setFont(QWidget *control, const DesignFont &font) {
 void DesignLayout::LayOut() {
   if (!form_) return;
   if (fixed_ > 0) {
-    scale_ = DesignScale(fixed_);
-    const QSize size(int(std::lround(design_.width() / TwipsPerPixel * fixed_)),
-                     int(std::lround(design_.height() / TwipsPerPixel * fixed_)));
+    scale_ = DesignScale(fixed_, QPointF(inset_.left(), inset_.top()));
+    const QSize size(int(std::lround(design_.width() / TwipsPerPixel * fixed_)) + inset_.left() + inset_.right(),
+                     int(std::lround(design_.height() / TwipsPerPixel * fixed_)) + inset_.top() + inset_.bottom());
     form_->setFixedSize(size);
   } else {
     scale_ = DesignScale(design_, form_->size());

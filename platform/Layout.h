@@ -19,6 +19,7 @@
 // take a pixel rectangle with each edge rounded on its own, so neighbours in the design stay
 // neighbours. Controls are placed in the order declared: a container before what it holds.
 #include "platform/Design.h"
+#include <QMargins>
 #include <QPointer>
 #include <QRectF>
 #include <QSizeF>
@@ -45,6 +46,9 @@ public:
   // Shows the design at this scale (real pixels per design pixel): LayOut gives the form the
   // design's size at it, without an offset.
   void setFixedScale(double scale) { fixed_ = scale; }
+  // At a fixed scale: room around the design area that the form keeps for a frame of its own
+  // (FixedFrameMargins): the form is that much larger, the design area starts inside it.
+  void setInset(const QMargins &inset) { inset_ = inset; }
 
   // A control at a rectangle of its container in twips, or in design pixels.
   void place(QWidget *control, const QRectF &twips, const DesignFont &font = {});
@@ -72,6 +76,7 @@ private:
   QPointer<QWidget> form_;
   QSizeF design_;
   double fixed_ = 0;
+  QMargins inset_;
   DesignScale scale_;
   std::vector<Item> items_;
 };

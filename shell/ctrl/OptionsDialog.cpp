@@ -1,6 +1,7 @@
 #include "shell/ctrl/OptionsDialog.h"
 #include "shell/ctrl/Forms.h"
 #include "shell/ctrl/OptionsPager.h"
+#include "platform/Dialogs.h"
 #include <QCloseEvent>
 #include <QPushButton>
 #include <QTabBar>
@@ -13,18 +14,18 @@ constexpr const char *Unloaded = "eduUnloaded";
 const QString DialogFace = QStringLiteral("新細明體");
 constexpr double DialogPoints = 12;
 
-Qt::WindowFlags Frame(OptionsDialog::Border border) {
-  const Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-  return border == OptionsDialog::Border::Fixed ? flags | Qt::WindowCloseButtonHint : flags;
-}
 } // namespace
 
 // The frame is given at the making: changed later, it would make the window anew.
 OptionsDialog::OptionsDialog(QWidget *owner, QSizeF designTwips, const QString &caption, Border border)
-    : QDialog(owner, Frame(border)), owner_(owner), layout_(this, designTwips) {
+    : QDialog(owner), owner_(owner), layout_(this, designTwips) {
   setWindowTitle(caption);
   layout_.setFixedScale(FormScale());
   layout_.setFont(this, {DialogFace, DialogPoints});
+  // The title bar in the dialog's font, with a close box or without any; the design area under it.
+  setFont(DesignScale(FormScale()).font(DialogFace, DialogPoints));
+  SetFixedFrame(*this, border == Border::Fixed ? TitleBoxes::Close : TitleBoxes::None);
+  layout_.setInset(FixedFrameMargins(*this));
 }
 
 OptionsDialog::~OptionsDialog() = default;

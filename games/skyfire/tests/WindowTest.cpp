@@ -208,7 +208,8 @@ TEST_F(SkyfireWindow, PlanesArriveAfterNinetyStepsAtTheChosenSpeed) {
     auto *d = qobject_cast<frmoptions *>(w);
     ASSERT_NE(d, nullptr);
     seen = true;
-    EXPECT_FALSE(d->windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_TRUE(edu::HasFixedFrame(*d));
+    EXPECT_FALSE(edu::HasCloseBox(*d)) << "no close box";
     EXPECT_EQ(d->Frame1->title(), QStringLiteral("速度"));
     EXPECT_TRUE(d->OptSpeed[0]->isChecked());
     EXPECT_EQ(d->OptSpeed[1]->text(), QStringLiteral("普通"));

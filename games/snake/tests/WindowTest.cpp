@@ -402,7 +402,8 @@ TEST_F(SnakeWindow, TheSnakeStandsStillBehindTheTopTenTableAndTheSpeedDialog) {
   QTest::mouseClick(window->imgCtrl().at(3), Qt::LeftButton);
   EXPECT_EQ(interval(), 375);
   EXPECT_EQ(window->speedDialog().windowTitle(), "  ");
-  EXPECT_FALSE(window->speedDialog().windowFlags() & Qt::WindowCloseButtonHint);
+  EXPECT_TRUE(edu::HasFixedFrame(window->speedDialog()));
+  EXPECT_FALSE(edu::HasCloseBox(window->speedDialog())) << "only its button closes it";
   EXPECT_EQ(window->speedDialog().fraSpeed->title(), "速度");
 }
 

@@ -2,6 +2,7 @@
 // uses them: the bar's options button, OK, the close box, Esc and Ctrl+Tab.
 #include "shell/ctrl/OptionsDialog.h"
 #include "platform/Controls.h"
+#include "platform/Dialogs.h"
 #include "platform/testing/ModalAnswers.h"
 #include "shell/ctrl/Forms.h"
 #include "shell/ctrl/OptionsPager.h"
@@ -111,7 +112,11 @@ TEST_F(Options, TheUsualDialogIsMadeForEachShowingAndUnloadsItself) {
     second = d;
     EXPECT_EQ(d->choice, 2);
     d->choice = 1;
-    d->close();
+    // The dialog's one title-bar box, in its title bar above the design area.
+    QWidget *box = edu::CloseBox(*d);
+    ASSERT_NE(box, nullptr);
+    EXPECT_LT(box->mapTo(d, box->rect().bottomLeft()).y(), edu::FixedFrameMargins(*d).top());
+    QTest::mouseClick(box, Qt::LeftButton);
   });
   edu::CtrlClick(game, 3);
   EXPECT_EQ(game.made, 2);
@@ -177,16 +182,23 @@ TEST_F(Options, TheScaffoldLaysOutPagesAndCentresOnTheGameWindow) {
   auto *d = new TwoPages(&owner, TwoPages::AfterOk::Unload, TwoPages::Border::ButtonOnly);
   const double s = edu::FormScale();
   const auto px = [&](double twips) { return int(std::lround(twips / 15 * s)); };
-  EXPECT_EQ(d->size(), QSize(px(6144), px(4920)));
+  // The design area under the dialog's own title bar, inside its edge.
+  ASSERT_TRUE(edu::HasFixedFrame(*d));
+  const QMargins frame = edu::FixedFrameMargins(*d);
+  EXPECT_GT(frame.top(), frame.left() + 10) << "room for the title bar";
+  EXPECT_GT(frame.left(), 0);
+  const QPoint in(frame.left(), frame.top());
+  const auto at = [&](double left, double top) { return in + QPoint(px(left), px(top)); };
+  EXPECT_EQ(d->size(), QSize(px(6144), px(4920)).grownBy(frame));
   EXPECT_EQ(d->cmdOK->text(), "確定");
-  EXPECT_EQ(d->cmdOK->geometry().topLeft(), QPoint(px(2490), px(4455)));
+  EXPECT_EQ(d->cmdOK->geometry().topLeft(), at(2490, 4455));
   EXPECT_EQ(d->tbsOptions->count(), 2);
   EXPECT_EQ(d->tbsOptions->tabData(0).toString(), "Setup1");
   EXPECT_EQ(d->tbsOptions->tabToolTip(0), "選擇樣式");
   ASSERT_EQ(d->picOptions.size(), 2);
-  EXPECT_EQ(d->picOptions[0]->pos(), QPoint(px(210), px(720)));
+  EXPECT_EQ(d->picOptions[0]->pos(), at(210, 720));
   EXPECT_TRUE(d->picOptions[0]->isEnabled());
-  EXPECT_EQ(d->picOptions[1]->pos(), QPoint(px(-20000), px(600)));
+  EXPECT_EQ(d->picOptions[1]->pos(), at(-20000, 600));
   EXPECT_FALSE(d->picOptions[1]->isEnabled());
   EXPECT_NEAR(d->frameGeometry().center().x(), owner.frameGeometry().center().x(), 1);
 
@@ -194,9 +206,10 @@ TEST_F(Options, TheScaffoldLaysOutPagesAndCentresOnTheGameWindow) {
   d->activateWindow();
   QTest::keyClick(d->cmdOK, Qt::Key_Tab, Qt::ControlModifier);
   EXPECT_EQ(d->pager()->selectedTab(), 2);
-  EXPECT_EQ(d->picOptions[1]->pos(), QPoint(px(210), px(600)));
+  EXPECT_EQ(d->picOptions[1]->pos(), at(210, 600));
   // Without a close box: only its button, or the program's unloading, closes it.
-  EXPECT_FALSE(d->windowFlags() & Qt::WindowCloseButtonHint);
+  EXPECT_FALSE(edu::HasCloseBox(*d));
+  EXPECT_TRUE(d->windowFlags() & Qt::FramelessWindowHint) << "no box of the window manager's either";
   QPointer<TwoPages> alive(d);
   edu::UnloadForm(d);
   Settle();
