@@ -32,7 +32,7 @@ void WaitTicks(int n) {
   const Clock &clock = ProgramClock();
   for (int i = 0; i < n; ++i) {
     const float start = clock.Timer();
-    // A tick is at most 1/64 s; give up after a second so a clock that stands still
+    // A tick lasts 55 ms; give up after a second so a clock that stands still
     // (a fake clock without a step) cannot hang the program.
     QDeadlineTimer guard(1000);
     while (clock.Timer() == start) {

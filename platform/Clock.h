@@ -1,16 +1,28 @@
 #pragma once
 // The clock: seconds since midnight as a single-precision real that changes at a fixed
-// resolution (1/64 s), and the date and time parts used for file and section names.
+// resolution, and the date and time parts used for file and section names. The clock ticks
+// 18.2 times a second, as the PC's timer did: the games' pauses are counted in its ticks
+// (36 ticks for about two seconds of a round's banner).
 #include <QDateTime>
+#include <cstdint>
 
 namespace edu {
 
 class Clock {
 public:
   virtual ~Clock() = default;
-  virtual float Timer() const;          // seconds since midnight, in steps of 1/64 s
+  virtual float Timer() const;          // seconds since midnight, in steps of one tick
   virtual QDateTime Now() const;        // local date and time
-  static constexpr float Resolution = 1.0f / 64.0f;
+  // Ticks a second, and their length. Tick k of the day begins at k / 18.2 s after midnight,
+  // so a day of 86,400 s is 1,572,480 ticks.
+  static constexpr double TicksPerSecond = 18.2;
+  static constexpr float Resolution = float(1.0 / TicksPerSecond);
+  // The tick of the day that holds the moment us microseconds after midnight, and the first
+  // microsecond of tick k.
+  static int64_t TickAt(int64_t us);
+  static int64_t TickStartUs(int64_t tick);
+  // The clock's value during tick k.
+  static float TickValue(int64_t tick);
 };
 
 // A clock that a test sets by hand; each Timer() call may advance it by a step.

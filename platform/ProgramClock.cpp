@@ -3,14 +3,17 @@
 #include "platform/Clock.h"
 #include <QTime>
 #include <atomic>
-#include <cmath>
 
 namespace edu {
 
+// 18.2 ticks a second is 91 ticks in five seconds: whole numbers keep every boundary exact.
+int64_t Clock::TickAt(int64_t us) { return us * 91 / 5000000; }
+int64_t Clock::TickStartUs(int64_t tick) { return (tick * 5000000 + 90) / 91; }
+float Clock::TickValue(int64_t tick) { return float(double(tick) / TicksPerSecond); }
+
 float Clock::Timer() const {
-  const int ms = QTime::currentTime().msecsSinceStartOfDay();
-  const int ticks = int(std::floor(ms * 64.0 / 1000.0));
-  return float(ticks) * Resolution;
+  const int64_t ms = QTime::currentTime().msecsSinceStartOfDay();
+  return TickValue(TickAt(ms * 1000));
 }
 
 QDateTime Clock::Now() const { return QDateTime::currentDateTime(); }

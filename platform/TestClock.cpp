@@ -1,12 +1,10 @@
 #include "platform/TestClock.h"
 #include "platform/GameTimer.h"
-#include <cmath>
 
 namespace edu {
 
 namespace {
 TestClock *g_active = nullptr;
-constexpr int64_t TickUs = 15625;   // 1/64 s
 } // namespace
 
 TestClock::TestClock(const QDateTime &start) : start_(start), previous_(g_active), previousClock_(&ProgramClock()) {
@@ -30,8 +28,7 @@ QDateTime TestClock::Now() const { return start_.addMSecs(nowUs_ / 1000); }
 float TestClock::Timer() const {
   const int64_t us = int64_t(start_.time().msecsSinceStartOfDay()) * 1000 + nowUs_;
   const int64_t day = int64_t(86400) * 1000 * 1000;
-  const int64_t ticks = (us % day) / TickUs;
-  return float(ticks) * Resolution;
+  return TickValue(TickAt(us % day));
 }
 
 void TestClock::waitTicks(int n) {
@@ -39,8 +36,8 @@ void TestClock::waitTicks(int n) {
   if (onWaitTicks) onWaitTicks(n);
   // The real wait notes the clock's value and waits for n changes of it.
   const int64_t startUs = int64_t(start_.time().msecsSinceStartOfDay()) * 1000;
-  const int64_t tick = (startUs + nowUs_) / TickUs;
-  nowUs_ = (tick + n) * TickUs - startUs;
+  const int64_t tick = TickAt(startUs + nowUs_);
+  nowUs_ = TickStartUs(tick + n) - startUs;
 }
 
 } // namespace edu

@@ -32,7 +32,7 @@ public:
   TestClock(const TestClock &) = delete;
   TestClock &operator=(const TestClock &) = delete;
 
-  float Timer() const override;           // seconds since midnight, in 1/64 s steps
+  float Timer() const override;           // seconds since midnight, in steps of one tick
   QDateTime Now() const override;
   // Virtual time since the clock was made, in milliseconds (whole) and microseconds.
   int64_t elapsedMs() const { return nowUs_ / 1000; }
@@ -53,7 +53,7 @@ public:
 
   // The clock in use, or nullptr when the program runs on the wall clock.
   static TestClock *active();
-  // The tick wait on virtual time (WaitTicks calls it): on to the n-th next 1/64 s boundary.
+  // The tick wait on virtual time (WaitTicks calls it): on to the start of the n-th next tick.
   void waitTicks(int n);
 
 private:

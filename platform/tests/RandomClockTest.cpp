@@ -3,6 +3,7 @@
 #include <QElapsedTimer>
 #include <gtest/gtest.h>
 #include <cmath>
+#include <vector>
 
 using namespace edu;
 
@@ -49,17 +50,39 @@ TEST(Random, FixedStartRepeatsAndSeedingChangesTheSequence) {
   EXPECT_EQ(f.state(), 0x234567u);  // 24 bits
 }
 
-TEST(Clock, TimerStepsInSixtyFourthsOfASecond) {
+TEST(Clock, TimerTicksEighteenPointTwoTimesASecond) {
   const Clock clock;
+  // Each value is a whole number of ticks of 1/18.2 s.
   for (int i = 0; i < 20; ++i) {
     const float t = clock.Timer();
     ASSERT_GE(t, 0.0f);
     ASSERT_LT(t, 86400.0f);
-    ASSERT_EQ(t * 64, std::floor(t * 64)) << t;
+    ASSERT_NEAR(t * 18.2, std::round(t * 18.2), 0.1) << t;
   }
   const QDateTime now = clock.Now();
   EXPECT_TRUE(now.isValid());
   EXPECT_NEAR(now.time().msecsSinceStartOfDay() / 1000.0, clock.Timer(), 2.0);
+
+  // Watched for half a second, the value changes every 55 ms, by 1/18.2 s each time.
+  QElapsedTimer watch;
+  watch.start();
+  float last = clock.Timer();
+  std::vector<qint64> changedAt;
+  std::vector<float> steps;
+  while (watch.elapsed() < 500) {
+    const float t = clock.Timer();
+    if (t == last) continue;
+    changedAt.push_back(watch.nsecsElapsed());
+    steps.push_back(t - last);
+    last = t;
+  }
+  ASSERT_GE(changedAt.size(), 7u);
+  for (size_t i = 0; i < steps.size(); ++i) {
+    if (steps[i] < 0) continue;   // across midnight
+    EXPECT_NEAR(steps[i], 0.0549, 0.006) << i;
+  }
+  const double meanMs = double(changedAt.back() - changedAt.front()) / 1e6 / double(changedAt.size() - 1);
+  EXPECT_NEAR(meanMs, 54.95, 3.0);
 }
 
 TEST(Clock, FakeClockAndWaitTicks) {
@@ -81,10 +104,10 @@ TEST(Clock, FakeClockAndWaitTicks) {
   SetProgramClock(nullptr);
   EXPECT_NE(&ProgramClock(), &fake);
 
-  // Against the real clock, three ticks take from two to three 64ths of a second.
+  // Against the real clock, three ticks take from two to three ticks of 55 ms.
   QElapsedTimer t;
   t.start();
   WaitTicks(3);
-  EXPECT_GE(t.elapsed(), 2 * 1000 / 64 - 1);
+  EXPECT_GE(t.elapsed(), 109);
   EXPECT_LT(t.elapsed(), 500);
 }

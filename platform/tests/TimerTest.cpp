@@ -171,23 +171,23 @@ TEST(TestClock, WaitTicksMovesTimeWithoutTicksAndTheOverdueTimerTicksOnce) {
   std::vector<int> waits;
   clock.onWaitTicks = [&](int n) { waits.push_back(n); };
 
-  WaitTicks(64);   // a second: no event is handled meanwhile
-  EXPECT_EQ(clock.elapsedMs(), 1000);
-  EXPECT_EQ(clock.Timer(), 36001.0f);
+  WaitTicks(91);   // five seconds at 18.2 ticks a second: no event is handled meanwhile
+  EXPECT_EQ(clock.elapsedMs(), 5000);
+  EXPECT_EQ(clock.Timer(), 36005.0f);
   EXPECT_TRUE(log.at.empty());
   clock.advance(0);   // the overdue timer ticks once, now, and keeps its period from here
-  EXPECT_EQ(log.at, (Ticks{1000}));
+  EXPECT_EQ(log.at, (Ticks{5000}));
   clock.advance(100);
-  EXPECT_EQ(log.at, (Ticks{1000, 1050, 1100}));
+  EXPECT_EQ(log.at, (Ticks{5000, 5050, 5100}));
 
   // A wait ends on the n-th change of the clock's value from where it began.
-  clock.advance(5);   // 1105 ms: in the 71st 64th of a second
+  clock.advance(5);   // 5105 ms: in tick 92 (from 5054.9 ms)
   WaitTicks(2);
-  EXPECT_EQ(clock.elapsedUs(), 72 * 15625);
+  EXPECT_EQ(clock.elapsedUs(), 5164836);   // the start of tick 94, 94 / 18.2 s
   WaitTicks(0);
   WaitTicks(-1);
-  EXPECT_EQ(clock.elapsedUs(), 72 * 15625);
-  EXPECT_EQ(waits, (std::vector<int>{64, 2}));
+  EXPECT_EQ(clock.elapsedUs(), 5164836);
+  EXPECT_EQ(waits, (std::vector<int>{91, 2}));
   EXPECT_EQ(&ProgramClock(), &clock);
 }
 

@@ -356,6 +356,7 @@ TEST_F(PairsWindow, TheWinCelebratesForOneHundredAndOneTicks) {
         EXPECT_LT(s->geometry().right(), window->picCtrl().geometry().left()) << i;   // never under the bar
         const QImage face = s->picture();
         const QPoint mid(face.width() / 2, face.height() / 2 + 2);
+        if (!shot.rect().contains(s->geometry().topLeft() + mid)) continue;   // fallen below the window
         bool hidden = false;   // the shapes made later stand in front
         for (int j = i + 1; j < ShapeCount; ++j)
           hidden = hidden || window->imgShape[size_t(j)]->geometry().contains(s->geometry().topLeft() + mid);

@@ -176,9 +176,10 @@ TEST_F(TankWindow, WonRoundStepByStep) {
   ASSERT_GE(seen.size(), expected.size() + 1);
   EXPECT_EQ(std::vector<TickSeen>(seen.begin(), seen.begin() + long(expected.size())), expected);
   EXPECT_EQ(seen[expected.size()].timer, Timer::NextPass);
-  // Seen after its handler, which holds the banner for 36 ticks of 1/64 s.
-  EXPECT_GE(seen[expected.size()].ms, 2750 + 36 * 1000 / 64 - 16);
-  EXPECT_LE(seen[expected.size()].ms, 2750 + 36 * 1000 / 64 + 16);
+  // Seen after its handler, which holds the banner for 36 ticks of the clock: about two
+  // seconds (from 35 to 36 ticks of 1/18.2 s, 1923 to 1978 ms, as the pause began in a tick).
+  EXPECT_GE(seen[expected.size()].ms, 2750 + 1923);
+  EXPECT_LE(seen[expected.size()].ms, 2750 + 1978 + 1);
   EXPECT_EQ(sounds.played, QStringList({"shit1.wav", "Bomb.wav"}));
   EXPECT_EQ(battle().tankX(), 0);   // the next round's column
   EXPECT_EQ(window->lblScore->text(), "100");

@@ -306,7 +306,7 @@ TEST_F(PrintPhoneTest, WithADelayTheCharactersAppearOneByOne) {
   EXPECT_GT(seen[0], 0);
   EXPECT_GT(seen[1], seen[0]);
   EXPECT_GT(seen[2], seen[1]);
-  EXPECT_EQ(clock.elapsedUs(), 60 * 15625);   // three pauses of 20 ticks
+  EXPECT_EQ(clock.elapsedUs(), 3296704);   // three pauses of 20 ticks: 60 / 18.2 s
 }
 
 TEST_F(PrintPhoneTest, SampleLinePicture) {
