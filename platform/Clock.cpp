@@ -12,6 +12,9 @@ void FlushPaints() {
   static bool flushing = false;   // a paint handler that pauses does not paint again inside
   if (flushing) return;
   flushing = true;
+  // A child shown since the last pass of the event loop asks for its paint by a posted event;
+  // that request is taken now, so the child is drawn in the pause as well.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
   // An update request makes a window paint its dirty region into its backing store and show
   // it; a window with nothing dirty does nothing. Other pending events stay in the queue.
   for (QWidget *w : QApplication::topLevelWidgets()) {

@@ -496,4 +496,33 @@ TEST(FlushPaints, AChangeMadeBeforeAPauseIsSeenDuringIt) {
   EXPECT_EQ(box->paints, paints);
 }
 
+TEST(FlushPaints, AChildShownOrHiddenJustBeforeAPauseIsSeenSoInIt) {
+  // The computer's "thinking" picture of the stones game is shown, then the window pauses.
+  QWidget window;
+  window.resize(200, 100);
+  QPalette white = window.palette();
+  white.setColor(QPalette::Window, Qt::white);
+  window.setPalette(white);
+  window.setAutoFillBackground(true);
+  auto *box = new ColourBox;
+  box->colour = Qt::blue;
+  box->setParent(&window);
+  box->setGeometry(50, 25, 100, 50);
+  box->hide();
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  QCoreApplication::processEvents();
+  ASSERT_EQ(Shown(&window, QPoint(100, 50)), QColor(Qt::white));
+
+  TestClock clock;
+  QColor during;
+  clock.onWaitTicks = [&](int) { during = Shown(&window, QPoint(100, 50)); };
+  box->show();
+  WaitTicks(13);
+  EXPECT_EQ(during, QColor(Qt::blue)) << "shown";
+  box->hide();
+  WaitTicks(3);
+  EXPECT_EQ(during, QColor(Qt::white)) << "hidden again";
+}
+
 } // namespace
