@@ -259,6 +259,11 @@ bool SaveSetting(const QString &app, const QString &section, const QString &key,
 }
 
 bool SaveSettings(const QString &app, const QString &section, const QList<std::pair<QString, QString>> &values) {
+  return UpdateSettings(app, section, [&values](const StoredSetting &) { return std::optional<SettingValues>(values); });
+}
+
+bool UpdateSettings(const QString &app, const QString &section,
+                    const std::function<std::optional<SettingValues>(const StoredSetting &stored)> &change) {
   const QString folder = settingsFolder();
   if (!QDir().mkpath(folder)) return false;
   const QString path = FilePath(app);
@@ -268,26 +273,36 @@ bool SaveSettings(const QString &app, const QString &section, const QList<std::p
 
   QByteArray old;
   bool clean = true;
+  bool oversized = false;
   Store st;
   const QString bad = path + QStringLiteral(".bad");
   {
     QFile f(path);
     if (f.exists()) {
       if (!f.open(QIODevice::ReadOnly)) return false;  // unreadable: leave it alone
-      if (f.size() > SettingsFileLimit) {
-        // Kept under the other name as it is, without reading it.
-        QFile::remove(bad);
-        if (::link(QFile::encodeName(path).constData(), QFile::encodeName(bad).constData()) != 0) return false;
-      } else {
+      if (f.size() > SettingsFileLimit) oversized = true;   // read as a damaged file: no values
+      else {
         old = f.readAll();
         st = Parse(old, &clean);
       }
     }
   }
+  Section *stored = st.find(section);
+  const StoredSetting get = [stored](const QString &key, const QString &def) {
+    const Entry *e = stored ? stored->find(key) : nullptr;
+    return e ? e->value : def;
+  };
+  const std::optional<SettingValues> values = change(get);
+  if (!values) return true;
+  if (oversized) {
+    // Kept under the other name as it is, without reading it.
+    QFile::remove(bad);
+    if (::link(QFile::encodeName(path).constData(), QFile::encodeName(bad).constData()) != 0) return false;
+  }
   // A damaged file is kept beside the new one before it is replaced.
   if (!clean && !old.isEmpty() && !WriteFileAtomic(bad, old)) return false;
   Section &sec = st.get(section);
-  for (const auto &[key, value] : values) sec.set(key, value);
+  for (const auto &[key, value] : *values) sec.set(key, value);
   const QByteArray bytes = Serialise(st);
   if (!WriteFileAtomic(path, bytes)) return false;
   // The store just written is what the next read will most likely find.

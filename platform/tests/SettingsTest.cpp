@@ -161,6 +161,49 @@ TEST_F(Settings, SeveralValuesOfASectionAreStoredAllOrNone) {
   EXPECT_EQ(GetSetting("TopRec", "Slider", "b0", "none"), "none");
 }
 
+TEST_F(Settings, AnUpdateReadsAndWritesInOneStepThatNoOtherProgramComesBetween) {
+  // Eight programs each add 1 to one stored number 100 times: every addition counts.
+  constexpr int Programs = 8, Times = 100;
+  const QString go = test::NewTempFolder("go") + "/go";
+  std::vector<std::unique_ptr<QProcess>> procs;
+  for (int w = 0; w < Programs; ++w) {
+    auto p = std::make_unique<QProcess>();
+    p->setProcessChannelMode(QProcess::ForwardedChannels);
+    p->start(QStringLiteral(EDU_SETTINGS_WRITER), {"count", "Counted", QString::number(Times), go});
+    ASSERT_TRUE(p->waitForStarted());
+    procs.push_back(std::move(p));
+  }
+  WriteAll(go, "go");
+  for (auto &p : procs) {
+    ASSERT_TRUE(p->waitForFinished(120000));
+    EXPECT_EQ(p->exitCode(), 0);
+  }
+  EXPECT_EQ(GetSetting("Counted", "Counter", "Count"), QString::number(Programs * Times));
+}
+
+TEST_F(Settings, AnUpdateSeesTheSectionAsStoredAndMayLeaveTheFileAlone) {
+  ASSERT_TRUE(SaveSettings("TopRec", "Game", {{"Score0", "90"}, {"Name0", "小明"}}));
+  ASSERT_TRUE(SaveSetting("TopRec", "Other", "Score0", "5"));
+  const QByteArray before = ReadAll(IniOf("TopRec"));
+  QStringList seen;
+  EXPECT_TRUE(UpdateSettings("TopRec", "GAME", [&](const StoredSetting &stored) {
+    seen << stored("score0", "none") << stored("Name0", "none") << stored("Score1", "none");
+    return std::optional<SettingValues>();
+  }));
+  EXPECT_EQ(seen, QStringList({"90", "小明", "none"}));
+  EXPECT_EQ(ReadAll(IniOf("TopRec")), before) << "nothing to store: the file is left as it is";
+  // A section that is not there reads as defaults, and the values given are stored.
+  EXPECT_TRUE(UpdateSettings("TopRec", "New", [&](const StoredSetting &stored) {
+    return std::optional<SettingValues>({{"Count", stored("Count", "41") + "+1"}});
+  }));
+  EXPECT_EQ(GetSetting("TopRec", "New", "Count"), "41+1");
+  EXPECT_EQ(GetSetting("TopRec", "Game", "Name0"), "小明");
+  EXPECT_EQ(GetSetting("TopRec", "Other", "Score0"), "5");
+  // A missing file is not created when there is nothing to store.
+  EXPECT_TRUE(UpdateSettings("Untouched", "S", [](const StoredSetting &) { return std::optional<SettingValues>(); }));
+  EXPECT_FALSE(QFile::exists(IniOf("Untouched")));
+}
+
 TEST_F(Settings, EightProcessesWritingAtOnceLoseNothing) {
   constexpr int Writers = 8, Keys = 200;
   const QString go = test::NewTempFolder("go") + "/go";

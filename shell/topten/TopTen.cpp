@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPointer>
+#include <algorithm>
 
 namespace edu {
 
@@ -43,10 +44,35 @@ const QColor kSquareColours[7] = {QColor(255, 0, 0), QColor(255, 140, 0), QColor
                                   QColor(0, 190, 0), QColor(0, 220, 230), QColor(0, 70, 255),
                                   QColor(230, 0, 230)};
 
+using Column = std::array<QString, 10>;
+
+// The first row whose score is below score (equal scores stay above), or -1.
+int RowBelow(const Column &scores, int32_t score) {
+  for (int i = 0; i < 10; ++i)
+    if (Val(scores[size_t(i)]) < score) return i;
+  return -1;
+}
+
+// Rows above row (all rows when row is 10) whose score is higher than score.
+int HigherAbove(const Column &scores, int32_t score, int row = 10) {
+  int n = 0;
+  for (int i = 0; i < row; ++i) n += Val(scores[size_t(i)]) > score;
+  return n;
+}
+
+// Moves rows row .. 8 down one place (row 9 falls out) and puts score with an empty name in row.
+void InsertRow(Column &names, Column &scores, int row, int32_t score) {
+  for (int j = 9; j > row; --j) {
+    names[size_t(j)] = names[size_t(j - 1)];
+    scores[size_t(j)] = scores[size_t(j - 1)];
+  }
+  names[size_t(row)] = QString();
+  scores[size_t(row)] = QString::number(score);
+}
+
 } // namespace
 
 void SetTopTenVariant(TopTenVariant variant) { Variant() = variant; }
-TopTenVariant CurrentTopTenVariant() { return Variant(); }
 
 QString TopTenWindow::ScoreKey() { return Key(); }
 void TopTenWindow::ForgetScoreKey() { Key().clear(); }
@@ -116,7 +142,7 @@ TopTenWindow::TopTenWindow(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::F
   lockAll();
   // Rows that a failed save left unsaved get another try when the program quits.
   connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
-    if (unsaved_) WriteRec();
+    if (unsaved()) WriteRec();
   });
 }
 
@@ -131,52 +157,149 @@ void TopTenWindow::LoadScore(const QString &key) {
   Key() = key;
 }
 
-int TopTenWindow::ModifyScore(int32_t score) {
-  int row = -1;
-  for (int i = 0; i < 10; ++i)
-    if (Val(lblScore[i]->text()) < score) {
-      row = i;
-      break;
+TopTenWindow::Rows TopTenWindow::shownRows() const {
+  Rows rows;
+  for (size_t i = 0; i < 10; ++i) {
+    rows.names[i] = txtName[i]->text();
+    rows.scores[i] = lblScore[i]->text();
+  }
+  return rows;
+}
+
+// Shows the rows; the new rows whose names are being typed are open, the others locked.
+void TopTenWindow::showRows(const Rows &rows) {
+  for (size_t i = 0; i < 10; ++i) {
+    txtName[i]->setText(rows.names[i]);
+    lblScore[i]->setText(rows.scores[i]);
+  }
+  lockAll();
+  for (const NewRow &r : pending_) {
+    if (!r.open || r.row < 0) continue;
+    txtName[size_t(r.row)]->setReadOnly(false);
+    txtName[size_t(r.row)]->setFocusPolicy(Qt::StrongFocus);
+  }
+}
+
+// One step under the store's lock: reads the stored table, inserts the new rows that are not in
+// it yet and, withNames, writes the typed names into the new rows, then stores the table. A row
+// stored earlier is found again where the rows handed in since have moved it: below every
+// higher score and below the equal scores that stood above it (a later equal score goes below
+// it). newRows learns where its rows are now (-1: out of the table); shown is the table with
+// the names typed so far. False when the store could not be read or written: nothing changes.
+bool TopTenWindow::storedStep(std::vector<NewRow> &newRows, bool withNames, Rows *shown) {
+  std::vector<QString> typed;
+  for (const NewRow &r : newRows) typed.push_back(r.row >= 0 ? txtName[size_t(r.row)]->text() : QString());
+  std::vector<NewRow> next;
+  Rows table;
+  const bool ok = UpdateSettings(kApp, Key(), [&](const StoredSetting &stored) -> std::optional<SettingValues> {
+    next = newRows;
+    for (size_t i = 0; i < 10; ++i) {
+      table.names[i] = stored(QStringLiteral("Name%1").arg(i), QString());
+      table.scores[i] = stored(QStringLiteral("Score%1").arg(i), QStringLiteral("0"));
     }
-  if (row < 0) return -1;
+    bool changed = withNames;
+    for (NewRow &r : next) {
+      if (r.stored) continue;
+      const int row = RowBelow(table.scores, r.score);
+      r.row = -1;
+      if (row < 0) continue;   // beats no row of the table as it is stored now
+      InsertRow(table.names, table.scores, row, r.score);
+      r.stored = true;
+      r.equalAbove = row - HigherAbove(table.scores, r.score, row);
+      changed = true;
+    }
+    for (NewRow &r : next) {
+      if (!r.stored) continue;
+      const int at = HigherAbove(table.scores, r.score) + r.equalAbove;
+      auto waiting = [&](int i) { return Val(table.scores[size_t(i)]) == r.score && table.names[size_t(i)].isEmpty(); };
+      r.row = -1;
+      if (at < 10 && waiting(at)) {
+        r.row = at;
+      } else {
+        // The table was changed some other way (by hand): the first row of that score still
+        // without a name. None: the row has fallen out below ten higher ones.
+        for (int i = 0; i < 10 && r.row < 0; ++i)
+          if (waiting(i)) r.row = i;
+      }
+    }
+    *shown = table;
+    for (size_t k = 0; k < next.size(); ++k) {
+      if (next[k].row < 0) continue;
+      if (withNames) table.names[size_t(next[k].row)] = typed[k];
+      shown->names[size_t(next[k].row)] = typed[k];
+    }
+    if (!changed) return std::nullopt;
+    SettingValues values;
+    for (size_t i = 0; i < 10; ++i) {
+      values.append({QStringLiteral("Name%1").arg(i), table.names[i]});
+      values.append({QStringLiteral("Score%1").arg(i), table.scores[i]});
+    }
+    return values;
+  });
+  if (!ok) return false;
+  newRows = std::move(next);
+  return true;
+}
+
+int TopTenWindow::ModifyScore(int32_t score) {
   // Called again while the table shows (a game's timer ran on): the new row goes in, and the
   // display already open takes both names.
   const bool showing = isVisible();
-  if (!showing) lockAll();
-  for (int j = 9; j > row; --j) {
-    txtName[j]->setText(txtName[j - 1]->text());
-    lblScore[j]->setText(lblScore[j - 1]->text());
-    if (showing) {   // a name still being typed moves down with its row
-      txtName[j]->setReadOnly(txtName[j - 1]->isReadOnly());
-      txtName[j]->setFocusPolicy(txtName[j - 1]->focusPolicy());
-    }
+  if (!showing)
+    for (NewRow &r : pending_) r.open = false;
+  std::vector<NewRow> rows = pending_;
+  rows.push_back({score, false, 0, -1, true});
+  Rows table;
+  int row = -1;
+  if (Variant() == TopTenVariant::Standard && !Key().isEmpty() && storedStep(rows, false, &table)) {
+    row = rows.back().row;
+    // Rows that beat no row of the table as stored, or have fallen out of it, are gone.
+    rows.erase(std::remove_if(rows.begin(), rows.end(), [](const NewRow &r) { return r.row < 0; }), rows.end());
+    pending_ = std::move(rows);
+    showRows(table);
+  } else {
+    // The row stays in the window for now (no stored table for this program, or the store
+    // cannot take it at the moment); it goes into the store with its name.
+    table = shownRows();
+    row = RowBelow(table.scores, score);
+    if (row < 0) return -1;
+    InsertRow(table.names, table.scores, row, score);
+    for (NewRow &r : pending_)
+      if (r.row >= row) r.row = r.row + 1 < 10 ? r.row + 1 : -1;
+    // A row pushed out of the table shown is gone unless the store has it.
+    pending_.erase(std::remove_if(pending_.begin(), pending_.end(), [](const NewRow &r) { return r.row < 0 && !r.stored; }),
+                   pending_.end());
+    pending_.push_back({score, false, 0, row, true});
+    showRows(table);
   }
-  txtName[row]->setText(QString());
-  lblScore[row]->setText(QString::number(score));
-  txtName[row]->setReadOnly(false);
-  txtName[row]->setFocusPolicy(Qt::StrongFocus);
-  txtName[row]->setFocus();
-  unsaved_ = true;
+  if (row < 0) return -1;
+  txtName[size_t(row)]->setFocus();
   if (!showing) showModal();
   return row;
 }
 
 void TopTenWindow::ShowOnly() {
+  // The rows as stored now, also those another copy of the game has added since the load.
+  if (Variant() == TopTenVariant::Standard && !Key().isEmpty() && pending_.empty()) {
+    Rows rows;
+    for (size_t i = 0; i < 10; ++i) {
+      rows.names[i] = GetSetting(kApp, Key(), QStringLiteral("Name%1").arg(i));
+      rows.scores[i] = GetSetting(kApp, Key(), QStringLiteral("Score%1").arg(i), QStringLiteral("0"));
+    }
+    showRows(rows);
+  }
+  for (NewRow &r : pending_) r.open = false;
   lockAll();
   showModal();
 }
 
 bool TopTenWindow::WriteRec() {
-  const QString key = Key();
-  if (key.isEmpty()) return true;
-  // All twenty values in one replacement of the store: a table is never half written.
-  QList<std::pair<QString, QString>> values;
-  for (int i = 0; i < 10; ++i) {
-    values.append({QStringLiteral("Name%1").arg(i), txtName[i]->text()});
-    values.append({QStringLiteral("Score%1").arg(i), lblScore[i]->text()});
-  }
-  if (!SaveSettings(kApp, key, values)) return false;
-  unsaved_ = false;
+  if (Key().isEmpty()) return true;
+  std::vector<NewRow> rows = pending_;
+  Rows table;
+  if (!storedStep(rows, true, &table)) return false;
+  pending_.clear();
+  showRows(table);
   return true;
 }
 
@@ -204,6 +327,7 @@ void TopTenWindow::onOk() {
       MsgBox(QStringLiteral("高手榜無法儲存，成績仍留在榜上，稍後會再試一次。"), MsgButtons::Ok,
              MsgIcon::Exclamation, QString(), this);
   }
+  for (NewRow &r : pending_) r.open = false;   // the names are typed
   accept();  // hides the window, which ends the modal display
 }
 
@@ -214,7 +338,7 @@ void TopTenWindow::closeEvent(QCloseEvent *e) {
     e->ignore();
     return;
   }
-  if (Variant() == TopTenVariant::SavedOnUnload || unsaved_) WriteRec();
+  if (Variant() == TopTenVariant::SavedOnUnload || unsaved()) WriteRec();
   e->accept();
   deleteLater();
 }

@@ -8,6 +8,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <vector>
 
 class QLabel;
 class QLineEdit;
@@ -22,7 +23,6 @@ class ImageControl;
 // only hides the window, and the rows are saved when the window unloads.
 enum class TopTenVariant { Standard, SavedOnUnload };
 void SetTopTenVariant(TopTenVariant variant);
-TopTenVariant CurrentTopTenVariant();
 
 class TopTenWindow : public QDialog {
   Q_OBJECT
@@ -34,14 +34,20 @@ public:
   // Places score below the rows it beats (equal scores stay above) and shows the table
   // modally for the new name; returns at once, showing nothing, when it beats no row.
   // Returns the row taken, or -1.
+  // Another copy of the game (a second child on the account, a game left open) may hand in
+  // scores to the same table meanwhile, so the table is the stored one, not the one loaded:
+  // the stored table is read again, the row inserted and the table written back in one locked
+  // step of the store, before the name is asked; the name then goes into that row (found again
+  // in the table as stored by then) when the player confirms. No row of either copy is lost.
   int ModifyScore(int32_t score);
-  // Shows the table modally with every name locked.
+  // Shows the table modally with every name locked (the rows as stored now).
   void ShowOnly();
-  // Saves the ten rows under the remembered key, all at once; nothing when no key was loaded.
-  // False when the store could not be written (the rows stay unsaved; unloading the window or
-  // ending the program tries again).
+  // Saves the typed names of the new rows into the table as stored (read again under the
+  // store's lock), together with any new row the store could not take before; nothing when no
+  // key was loaded. False when the store could not be written (the rows stay unsaved;
+  // unloading the window or ending the program tries again).
   bool WriteRec();
-  bool unsaved() const { return unsaved_; }
+  bool unsaved() const { return !pending_.empty(); }
   // The game key remembered by LoadScore (empty until then); it outlives the window.
   static QString ScoreKey();
   // Forgets the remembered key, as at program start (tests).
@@ -60,10 +66,24 @@ protected:
   void reject() override {}   // no Esc: the OK picture closes the table
 
 private:
+  // A row this window put in whose name is not stored yet.
+  struct NewRow {
+    int32_t score = 0;
+    bool stored = false;   // the row (with an empty name) is in the store
+    int equalAbove = 0;    // rows of the same score above it when it was stored
+    int row = -1;          // where it shows
+    bool open = true;      // its name is being typed in the display under way
+  };
+  struct Rows {
+    std::array<QString, 10> names, scores;
+  };
+  Rows shownRows() const;
+  void showRows(const Rows &rows);
+  bool storedStep(std::vector<NewRow> &newRows, bool withNames, Rows *shown);
   void lockAll();
   void showModal();
   void onOk();
-  bool unsaved_ = false;   // a new row is in the table and not yet in the store
+  std::vector<NewRow> pending_;   // new rows whose names are not yet in the store
 };
 
 // The program's table window, made at first use (again after an unload).

@@ -7,15 +7,19 @@
 #include "shell/ctrl/Forms.h"
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
+#include <QThread>
 #include <QPainter>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <functional>
+#include <memory>
 #include <vector>
 
 // Readable QString values in failure messages.
@@ -177,7 +181,9 @@ TEST_F(TopTenTest, ShowOnlyLocksEveryNameAndOkSavesTheUnchangedRows) {
   });
   edu::TopTen().ShowOnly();
   EXPECT_EQ(shown, 1);
-  EXPECT_EQ(edu::GetSetting("TopRec", "game", "Name0"), "P0");
+  // What another copy of the game stored meanwhile is kept.
+  EXPECT_EQ(edu::GetSetting("TopRec", "game", "Name0"), "changed elsewhere");
+  EXPECT_EQ(edu::GetSetting("TopRec", "game", "Name1"), "P1");
   EXPECT_EQ(edu::GetSetting("TopRec", "game", "Score9"), "0");
 }
 
@@ -321,4 +327,144 @@ TEST_F(TopTenTest, AScoreHandedInWhileTheTableShowsJoinsTheSameDisplay) {
     EXPECT_EQ(edu::GetSetting("TopRec", "game", QString("Name%1").arg(i)), names[i]) << i;
   }
   EXPECT_FALSE(edu::TopTen().unsaved());
+}
+
+// ---- Two copies of a game on one account
+
+namespace {
+
+// Another copy of the game, in a program of its own: it loads the table of key, hands in its
+// score when go exists and types its name once name exists ("-": at once).
+class OtherCopy {
+public:
+  OtherCopy(const QString &key, int score, const QString &name, const QString &go = "-", const QString &nameFile = "-") {
+    process_.start(EDU_TOPTEN_PLAYER, {key, QString::number(score), name, go, nameFile});
+    started_ = process_.waitForStarted(10000);
+  }
+  ~OtherCopy() {
+    if (process_.state() != QProcess::NotRunning) {
+      process_.kill();
+      process_.waitForFinished(5000);
+    }
+  }
+  // Waits for the copy to end; the row its score took (-1: none), or -2 when it failed.
+  int finish() {
+    if (!started_ || !process_.waitForFinished(30000) || process_.exitCode() != 0) return -2;
+    bool ok = false;
+    const int row = QString::fromUtf8(process_.readAllStandardOutput()).trimmed().toInt(&ok);
+    return ok ? row : -2;
+  }
+
+private:
+  QProcess process_;
+  bool started_ = false;
+};
+
+void Touch(const QString &path) {
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+}
+
+// The stored table, row by row, as "score name".
+std::vector<QString> StoredRows(const QString &key) {
+  std::vector<QString> rows;
+  for (int i = 0; i < 10; ++i)
+    rows.push_back(edu::GetSetting("TopRec", key, QString("Score%1").arg(i), "0") + " " +
+                   edu::GetSetting("TopRec", key, QString("Name%1").arg(i)));
+  return rows;
+}
+
+// Waits until the stored table holds score with an empty name (the other copy's new row).
+bool StoredAwaitingName(const QString &key, int score) {
+  QElapsedTimer t;
+  t.start();
+  while (t.elapsed() < 20000) {
+    for (const QString &row : StoredRows(key))
+      if (row == QString::number(score) + " ") return true;
+    QThread::msleep(5);
+  }
+  return false;
+}
+
+} // namespace
+
+TEST_F(TopTenTest, TwoCopiesOfAGameKeepEachOthersRows) {
+  // This copy hands in 75 and names it 甲; the other copy hands in its own score and names it 乙.
+  enum When { OtherDoneBeforeThisScore, OtherWhileThisNameIsTyped, ThisWhileOthersNameIsTyped };
+  const struct {
+    const char *what;
+    When when;
+    int other;
+    std::vector<QString> rows;   // the first six stored rows afterwards
+  } cases[] = {
+      {"the other copy ended after this one loaded its table", OtherDoneBeforeThisScore, 85,
+       {"90 P0", "85 乙", "80 P1", "75 甲", "70 P2", "0 "}},
+      {"a higher score while this name is typed", OtherWhileThisNameIsTyped, 85,
+       {"90 P0", "85 乙", "80 P1", "75 甲", "70 P2", "0 "}},
+      {"an equal score while this name is typed", OtherWhileThisNameIsTyped, 75,
+       {"90 P0", "80 P1", "75 甲", "75 乙", "70 P2", "0 "}},
+      {"a lower score while this name is typed", OtherWhileThisNameIsTyped, 72,
+       {"90 P0", "80 P1", "75 甲", "72 乙", "70 P2", "0 "}},
+      {"this score above the other's while its name is typed", ThisWhileOthersNameIsTyped, 72,
+       {"90 P0", "80 P1", "75 甲", "72 乙", "70 P2", "0 "}},
+      {"this score equal to the other's while its name is typed", ThisWhileOthersNameIsTyped, 75,
+       {"90 P0", "80 P1", "75 乙", "75 甲", "70 P2", "0 "}},
+      {"this score below the other's while its name is typed", ThisWhileOthersNameIsTyped, 85,
+       {"90 P0", "85 乙", "80 P1", "75 甲", "70 P2", "0 "}},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.what);
+    edu::test::ClearSettings();
+    Unload();
+    Store("game", {90, 80, 70});
+    edu::TopTen().LoadScore("game");
+    const QString sync = edu::test::NewTempFolder("copies");
+    int otherRow = -2;
+    switch (c.when) {
+    case OtherDoneBeforeThisScore: {
+      OtherCopy other("game", c.other, "乙");
+      otherRow = other.finish();
+      WhileShown([](edu::TopTenWindow &w) { TypeChinese(w.focusWidget(), "甲"); });
+      edu::TopTen().ModifyScore(75);
+      break;
+    }
+    case OtherWhileThisNameIsTyped:
+      WhileShown([&](edu::TopTenWindow &w) {
+        QWidget *box = w.focusWidget();
+        TypeChinese(box, "甲");
+        OtherCopy other("game", c.other, "乙");
+        otherRow = other.finish();
+      });
+      edu::TopTen().ModifyScore(75);
+      break;
+    case ThisWhileOthersNameIsTyped: {
+      OtherCopy other("game", c.other, "乙", "-", sync + "/name");
+      ASSERT_TRUE(StoredAwaitingName("game", c.other)) << "the other copy's row is stored before its name";
+      WhileShown([](edu::TopTenWindow &w) { TypeChinese(w.focusWidget(), "甲"); });
+      edu::TopTen().ModifyScore(75);
+      Touch(sync + "/name");
+      otherRow = other.finish();
+      break;
+    }
+    }
+    EXPECT_GE(otherRow, 0);
+    const std::vector<QString> rows = StoredRows("game");
+    EXPECT_EQ(std::vector<QString>(rows.begin(), rows.begin() + 6), c.rows);
+    EXPECT_FALSE(edu::TopTen().unsaved());
+  }
+}
+
+TEST_F(TopTenTest, ManyCopiesHandingInScoresAtOnceLoseNoRow) {
+  const QString go = edu::test::NewTempFolder("many") + "/go";
+  std::vector<std::unique_ptr<OtherCopy>> copies;
+  for (int i = 0; i < 8; ++i)
+    copies.push_back(std::make_unique<OtherCopy>("many", 11 + i, QString("N%1").arg(11 + i), go));
+  QThread::msleep(300);   // every copy has loaded the empty table
+  Touch(go);
+  for (auto &copy : copies) EXPECT_GE(copy->finish(), 0);
+  std::vector<QString> want;
+  for (int score = 18; score >= 11; --score) want.push_back(QString("%1 N%1").arg(score));
+  want.push_back("0 ");
+  want.push_back("0 ");
+  EXPECT_EQ(StoredRows("many"), want);
 }
