@@ -245,6 +245,9 @@ public:
   }
   QMargins margins() const { return QMargins(edge_, edge_ + title_, edge_, edge_); }
   QWidget *closeBox() const { return close_; }
+  bool owns(const QWidget *w) const {
+    return w == bar_ || std::find(std::begin(strips_), std::end(strips_), w) != std::end(strips_);
+  }
 
 protected:
   bool eventFilter(QObject *watched, QEvent *event) override {
@@ -343,6 +346,15 @@ void SetFixedFrame(QDialog &dialog, TitleBoxes boxes) {
     dialog.setContentsMargins(FixedFrameMargins(dialog));
     if (!dialog.inherits("QMessageBox")) layout->setSizeConstraint(QLayout::SetFixedSize);   // a message box sizes itself
   }
+}
+
+void FitUnderFixedFrame(QDialog &dialog) {
+  const FixedFrame *frame = FrameOf(dialog);
+  if (!frame) return;
+  const QMargins m = frame->margins();
+  for (QWidget *child : dialog.findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+    if (!frame->owns(child)) child->move(child->pos() + QPoint(m.left(), m.top()));
+  dialog.setFixedSize(dialog.size().grownBy(m));
 }
 
 QMargins FixedFrameMargins(const QWidget &dialog) {

@@ -56,6 +56,9 @@ QFont BoxFont(const QWidget *parent = nullptr);
 // the dialog; the close box closes it as the window manager's would (closeEvent).
 enum class TitleBoxes { None, Close };
 void SetFixedFrame(QDialog &dialog, TitleBoxes boxes);
+// For a dialog that placed its controls by hand at its fixed size: the frame goes around them
+// (its controls move under the bar and inside the edge, and the dialog grows by the margins).
+void FitUnderFixedFrame(QDialog &dialog);
 QMargins FixedFrameMargins(const QWidget &dialog);     // zero without a frame
 bool HasFixedFrame(const QWidget &dialog);
 bool HasCloseBox(const QWidget &dialog);               // the frame's close box

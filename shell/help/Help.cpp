@@ -1,4 +1,5 @@
 #include "shell/help/Help.h"
+#include "platform/Dialogs.h"
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
 #include "shell/ctrl/Forms.h"
@@ -108,10 +109,13 @@ void HelpBrowser::follow(const QUrl &link) {
 }
 
 HelpWindow::HelpWindow(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint) {
+    : QDialog(parent) {
   const TwipsForm f(QSizeF(kWidth, kHeight));
-  setFixedSize(f.clientSize());
+  // A fixed border with its close box and no minimise or maximise box; the page and the
+  // button inside the frame; its caption in the page's font.
+  setFont(f.font(QStringLiteral("新細明體"), 12));
+  SetFixedFrame(*this, TitleBoxes::Close);
+  setFixedSize(f.clientSize().grownBy(FixedFrameMargins(*this)));
   brwHelp = new HelpBrowser(this);
   brwHelp->setFont(f.font(QStringLiteral("新細明體"), 12));
   cmdOk = new QPushButton(QStringLiteral("確定"), this);
@@ -127,10 +131,14 @@ void HelpWindow::resizeEvent(QResizeEvent *e) {
   // height, 100 twips and its own top (so that it never runs under the button); the button
   // keeps its place in the layout, whole inside the window.
   const TwipsForm f(QSizeF(kWidth, kHeight));
-  const double w = width() * 15.0 / f.scale(), h = height() * 15.0 / f.scale();
+  const QMargins frame = FixedFrameMargins(*this);
+  const QPoint inside(frame.left(), frame.top());
+  const QSize inner = size().shrunkBy(frame);
+  const double w = inner.width() * 15.0 / f.scale(), h = inner.height() * 15.0 / f.scale();
   const double pageHeight = std::max(0.0, h - kButtonHeight - 100 - kBrowserTop);
-  brwHelp->setGeometry(f.rect(kBrowserLeft, kBrowserTop, std::max(0.0, w - 100), pageHeight));
-  cmdOk->setGeometry(f.rect(kButtonLeft, std::min(kButtonTop, h - kButtonHeight), kButtonWidth, kButtonHeight));
+  brwHelp->setGeometry(f.rect(kBrowserLeft, kBrowserTop, std::max(0.0, w - 100), pageHeight).translated(inside));
+  cmdOk->setGeometry(
+      f.rect(kButtonLeft, std::min(kButtonTop, h - kButtonHeight), kButtonWidth, kButtonHeight).translated(inside));
 }
 
 void HelpWindow::ShowHelp(const QString &file, const QString &title) {

@@ -1,4 +1,5 @@
 #include "shell/reg/Reg.h"
+#include "platform/Dialogs.h"
 #include "platform/Notices.h"
 #include "platform/Settings.h"
 #include "platform/Surface.h"
@@ -83,8 +84,7 @@ QString RegAnswersLine(const RegAnswers &a) {
 RegForm::RegForm(const Clock &clock, QWidget *parent) : RegForm(parent) { clock_ = &clock; }
 
 RegForm::RegForm(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint) {
+    : QDialog(parent) {
   setWindowTitle(QStringLiteral("玩家基本資料登錄"));
   const TwipsForm f(QSizeF(kWidth, kHeight));
   setFixedSize(f.clientSize());
@@ -145,6 +145,9 @@ RegForm::RegForm(QWidget *parent)
   cmdOK->setFont(f.font(kFont, kPoints));
   cmdOK->setDefault(true);
   connect(cmdOK, &QPushButton::clicked, this, &RegForm::onOk);
+  // A fixed dialog with its close box, and no other.
+  SetFixedFrame(*this, TitleBoxes::Close);
+  FitUnderFixedFrame(*this);
 }
 
 void RegForm::ShowModal() {

@@ -6,6 +6,9 @@
 #include "platform/Dialogs.h"
 #include "platform/testing/TestSupport.h"
 #include "shell/ctrl/OptionsDialog.h"
+#include "shell/help/Help.h"
+#include "shell/reg/Reg.h"
+#include <QFile>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QInputDialog>
@@ -93,11 +96,12 @@ Seen Look(QWidget *dialog) {
   s.types = Atoms(*dialog, "_NET_WM_WINDOW_TYPE");
   s.actions = Atoms(*dialog, "_NET_WM_ALLOWED_ACTIONS");
   s.closeBox = edu::HasCloseBox(*dialog);
-  s.at = dialog->frameGeometry();
-  // The screen once the dialog has been drawn there (its title bar is no longer the ground).
-  const int barY = s.extents.size() == 4 ? int(s.extents[2]) + 6 : 6;
+  // The dialog's window as the X server holds it, once it has been drawn (its title bar is no
+  // longer the ground).
+  const int barY = 6;
   for (int waited = 0; waited <= 2000; waited += 20) {
-    s.shot = dialog->screen()->grabWindow(0, s.at.x(), s.at.y(), s.at.width(), s.at.height()).toImage();
+    s.at = dialog->frameGeometry();
+    s.shot = dialog->screen()->grabWindow(dialog->winId()).toImage();
     if (!s.shot.isNull() && s.shot.pixelColor(8, barY).blue() > 100 && s.shot.pixelColor(8, barY).red() < 60) break;
     QTest::qWait(20);
   }
@@ -139,7 +143,7 @@ void ExpectOnlyItsOwnBoxes(const Seen &s, bool closeBox, const char *what) {
   // Its own title bar: the old dark blue, with the close box its design gives it, or none.
   EXPECT_EQ(s.closeBox, closeBox);
   ASSERT_FALSE(s.shot.isNull());
-  const QColor bar = s.shot.pixelColor(8, int(s.extents[2]) + 6);
+  const QColor bar = s.shot.pixelColor(8, 6);
   EXPECT_LT(bar.red(), 60) << "title bar at the top";
   EXPECT_GT(bar.blue(), 100);
 }
@@ -176,8 +180,8 @@ TEST_F(DialogFrameOnX, OptionsAndSpeedDialogsShowOnlyTheirOwnBoxes) {
     auto *d = new Options(&owner, border);
     OnNextModal([&](QWidget *w) { seen = Look(w); }, [](QWidget *w) { static_cast<Options *>(w)->PressOk(); });
     d->exec();
-    ExpectOnlyItsOwnBoxes(seen, close, close ? "options dialog" : "speed dialog");
     edu::test::SaveScreenshot(seen.shot, close ? "x_options_dialog" : "x_speed_dialog");
+    ExpectOnlyItsOwnBoxes(seen, close, close ? "options dialog" : "speed dialog");
   }
 }
 
@@ -197,12 +201,33 @@ TEST_F(DialogFrameOnX, MessageAndInputBoxesShowOnlyTheirOwnBoxes) {
                   }
                 });
     edu::MsgBox(QStringLiteral("基本資料無法儲存，遊戲照常進行。"), c.buttons, edu::MsgIcon::Exclamation, QString(), &owner);
-    ExpectOnlyItsOwnBoxes(seen, c.close, c.name);
     edu::test::SaveScreenshot(seen.shot, c.name);
+    ExpectOnlyItsOwnBoxes(seen, c.close, c.name);
   }
   Seen seen;
   OnNextModal([&](QWidget *w) { seen = Look(w); }, [](QWidget *w) { static_cast<QDialog *>(w)->reject(); });
   edu::InputBox(QStringLiteral("請輸入名字"), QStringLiteral("排行榜"), QString(), &owner);
-  ExpectOnlyItsOwnBoxes(seen, true, "input box");
   edu::test::SaveScreenshot(seen.shot, "x_input_box");
+  ExpectOnlyItsOwnBoxes(seen, true, "input box");
+}
+
+TEST_F(DialogFrameOnX, TheQuestionnaireAndTheHelpWindowShowOnlyTheirCloseBox) {
+  edu::FakeClock clock;
+  clock.setNow(QDateTime(QDate(2024, 3, 5), QTime(9, 30)));
+  edu::RegForm form(clock);
+  Seen seen;
+  OnNextModal([&](QWidget *w) { seen = Look(w); }, [](QWidget *w) { static_cast<QDialog *>(w)->reject(); });
+  form.ShowModal();
+  edu::test::SaveScreenshot(seen.shot, "x_questionnaire");
+  ExpectOnlyItsOwnBoxes(seen, true, "questionnaire");
+
+  const QString page = edu::test::NewTempFolder("xhelp") + "/help.htm";
+  QFile f(page);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("<html><body><p>rules</p></body></html>");
+  f.close();
+  OnNextModal([&](QWidget *w) { seen = Look(w); }, [](QWidget *w) { static_cast<QDialog *>(w)->accept(); });
+  edu::eduHelp().ShowHelp(page, QString());
+  edu::test::SaveScreenshot(seen.shot, "x_help");
+  ExpectOnlyItsOwnBoxes(seen, true, "help window");
 }

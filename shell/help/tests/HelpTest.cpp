@@ -166,16 +166,22 @@ TEST_F(HelpTest, LinksOpenOtherLocalPagesOnly) {
 TEST_F(HelpTest, ThePageFillsTheWindowAboveTheButton) {
   Write("help.htm", "<h2>說明</h2><p>" + QByteArray("把相同的牌翻開。").repeated(1) + "</p>");
   Show(folder + "/help.htm", "", [](edu::HelpWindow &w) {
-    const QRect page = w.brwHelp->geometry(), ok = w.cmdOk->geometry();
+    // Inside its frame: a title bar with its close box and no other.
+    ASSERT_TRUE(edu::HasCloseBox(w));
+    const QMargins frame = edu::FixedFrameMargins(w);
+    const QPoint in(frame.left(), frame.top());
+    const QSize inner = w.size().shrunkBy(frame);
+    const QRect page = w.brwHelp->geometry().translated(-in), ok = w.cmdOk->geometry().translated(-in);
+    EXPECT_GE(page.top(), 0) << "under the title bar";
     EXPECT_LT(page.bottom(), ok.top());
-    EXPECT_NEAR(w.width() - page.width(), 100 / 15.0 * w.width() / (6480 / 15.0), 2);
+    EXPECT_NEAR(inner.width() - page.width(), 100 / 15.0 * inner.width() / (6480 / 15.0), 2);
     EXPECT_EQ(w.cmdOk->text(), "確定");
     // 6540 x 5652 twips inside; the button at 2892 twips from the left, wholly inside.
-    const double px = w.width() / 6540.0;
-    EXPECT_NEAR(w.height(), 5652 * px, 1);
+    const double px = inner.width() / 6540.0;
+    EXPECT_NEAR(inner.height(), 5652 * px, 1);
     EXPECT_NEAR(ok.left(), 2892 * px, 1);
     EXPECT_NEAR(ok.width(), 1275 * px, 1);
-    EXPECT_LE(ok.bottom(), w.height() - 1);
+    EXPECT_LE(ok.bottom(), inner.height() - 1);
     EXPECT_GE(ok.top(), 5088 * px - 1);
     // The page's heading and text in the frame, the caption on the button.
     const QImage shot = edu::test::Shoot(&w, "help_window");

@@ -57,12 +57,17 @@ TEST_F(RegTest, WindowLooksAsLaidOut) {
   EXPECT_EQ(form.optAge[12]->text(), "13-15歲");
   EXPECT_EQ(form.optMath[0]->text(), "很不喜歡");
   EXPECT_EQ(form.cmdOK->text(), "確定");
-  // 6912 x 5664 twips inside, light yellow, the four frames from top to bottom above "確定".
-  EXPECT_NEAR(double(form.width()) / form.height(), 6912.0 / 5664.0, 0.01);
+  // 6912 x 5664 twips inside its frame (a title bar with only a close box), light yellow, the
+  // four frames from top to bottom above "確定".
+  ASSERT_TRUE(edu::HasCloseBox(form));
+  const QMargins frame = edu::FixedFrameMargins(form);
+  const QSize inner = form.size().shrunkBy(frame);
+  EXPECT_NEAR(double(inner.width()) / inner.height(), 6912.0 / 5664.0, 0.01);
+  EXPECT_GE(form.fraGroup[0]->y(), frame.top()) << "under the title bar";
   EXPECT_EQ(form.palette().color(QPalette::Window), QColor(255, 255, 192));
   for (int g = 1; g < 4; ++g) EXPECT_GT(form.fraGroup[g]->y(), form.fraGroup[g - 1]->geometry().bottom()) << g;
   EXPECT_GT(form.cmdOK->y(), form.fraGroup[3]->geometry().bottom());
-  EXPECT_LE(form.cmdOK->geometry().bottom(), form.height() - 1);
+  EXPECT_LE(form.cmdOK->geometry().bottom(), form.height() - 1 - frame.bottom());
 }
 
 TEST_F(RegTest, FirstStartOfTheDayShowsNothingChosenAndStoresMinusOnes) {
@@ -191,7 +196,8 @@ TEST_F(RegTest, ScreenshotOfTheQuestionnaire) {
     QTest::mouseClick(form.optChinese[2], Qt::LeftButton);
     // The light yellow window, the liking frames' titles in blue and purple, the chosen option.
     const QImage shot = edu::test::Shoot(&form, "reg_questionnaire");
-    EXPECT_TRUE(edu::test::ColourAt(shot, QPoint(2, 2), QColor(255, 255, 192)));
+    const QMargins m = edu::FixedFrameMargins(form);
+    EXPECT_TRUE(edu::test::ColourAt(shot, QPoint(m.left() + 2, m.top() + 2), QColor(255, 255, 192)));
     auto title = [&](int g) {
       const QRect frame = form.fraGroup[size_t(g)]->geometry();
       return QRect(frame.left(), frame.top(), frame.width(), form.optComputer[0]->y());
