@@ -13,7 +13,6 @@ namespace labyrinth {
 
 frmSelPass::frmSelPass(MazeGrid &grid, QWidget *owner) : QDialog(owner), grid_(grid) {
   setWindowTitle(QStringLiteral("選關"));
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   const edu::TwipsForm form(QSizeF(3600, 3900));
   filGame = new QListWidget(this);
   filGame->setGeometry(form.rect(120, 120, 3360, 3000));
@@ -24,6 +23,10 @@ frmSelPass::frmSelPass(MazeGrid &grid, QWidget *owner) : QDialog(owner), grid_(g
   cmdCancel->setGeometry(form.rect(2040, 3240, 1320, 480));
   for (QPushButton *b : {cmdOK, cmdCancel}) b->setFont(form.font(QStringLiteral("新細明體"), 12));
   setFixedSize(form.clientSize());
+  // A fixed dialog border with its close box.
+  setFont(form.font(QStringLiteral("新細明體"), 12));
+  edu::SetFixedFrame(*this, edu::TitleBoxes::Close);
+  edu::FitUnderFixedFrame(*this);
   connect(cmdOK, &QPushButton::clicked, this, &frmSelPass::ok);
   connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
   connect(filGame, &QListWidget::itemDoubleClicked, this, &frmSelPass::ok);

@@ -1,4 +1,5 @@
 #include "games/labyrinth/FrmShowMaze.h"
+#include "platform/Dialogs.h"
 
 #include "platform/Controls.h"
 #include "platform/GameTimer.h"
@@ -20,7 +21,6 @@ constexpr double MapSide = 6015;   // twips
 
 frmShowMaze::frmShowMaze(const MazeGame &game, QWidget *owner) : QDialog(owner), game_(game) {
   setWindowTitle(QStringLiteral("顯示迷宮地圖"));
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   QPalette pal = palette();
   pal.setColor(QPalette::Window, QColor(192, 192, 192));
   setPalette(pal);
@@ -34,6 +34,10 @@ frmShowMaze::frmShowMaze(const MazeGame &game, QWidget *owner) : QDialog(owner),
   cmdGame->setFont(form.font(QStringLiteral("新細明體"), 12));
   connect(cmdGame, &QPushButton::clicked, this, &QDialog::accept);
   setFixedSize(form.clientSize());
+  // A fixed dialog border with its close box, without minimise and maximise boxes.
+  setFont(form.font(QStringLiteral("新細明體"), 12));
+  edu::SetFixedFrame(*this, edu::TitleBoxes::Close);
+  edu::FitUnderFixedFrame(*this);
   tmrSpirit = new edu::GameTimer(250, true, this);
   connect(tmrSpirit, &edu::GameTimer::Timer, this, &frmShowMaze::blinkTick);
   edu::CentreOn(this, owner);

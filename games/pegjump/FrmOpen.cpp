@@ -1,4 +1,5 @@
 #include "games/pegjump/FrmOpen.h"
+#include "platform/Dialogs.h"
 #include "platform/Layout.h"
 #include "shell/ctrl/Forms.h"
 #include <QListWidget>
@@ -8,7 +9,6 @@ namespace pegjump {
 
 frmOpen::frmOpen(QWidget *parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("開啟舊局"));
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   lst棋局 = new QListWidget(this);
   cmd確定 = new QPushButton(QStringLiteral("確定"), this);
   cmd取消 = new QPushButton(QStringLiteral("取消"), this);
@@ -31,6 +31,10 @@ frmOpen::frmOpen(QWidget *parent) : QDialog(parent) {
   layout_.place(cmd取消, {1400, 3700, 1150, 420}, font);
   layout_.LayOut();
   setFixedSize(size());
+  // A fixed single border without any box: only its buttons close it.
+  setFont(layout_.scale().font(font.family, font.points));
+  edu::SetFixedFrame(*this, edu::TitleBoxes::None);
+  edu::FitUnderFixedFrame(*this);
 }
 
 int frmOpen::Choose(const QStringList &lines) {

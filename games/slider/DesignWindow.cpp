@@ -24,8 +24,7 @@ constexpr double kPoints = 12;
 } // namespace
 
 DesignWindow::DesignWindow(LevelData &level, DesignState &design, QWidget *parent)
-    : QDialog(parent, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
+    : QDialog(parent),
       level_(level), design_(design) {
   setWindowTitle(QStringLiteral("出場人物設定"));
   // Laid out in twips at the scale of the shell's dialogs, every control in the one face.
@@ -101,6 +100,9 @@ DesignWindow::DesignWindow(LevelData &level, DesignState &design, QWidget *paren
   cmdOk = new QPushButton(QStringLiteral("確定"), this);
   layout.place(cmdOk, {(kWidth - 1275) / 2, kPageTop + kPageHeight + 180, 1275, 480}, font);
   layout.LayOut();
+  // A fixed tool window with its close box, without minimise and maximise boxes.
+  edu::SetFixedFrame(*this, edu::TitleBoxes::Close);
+  edu::FitUnderFixedFrame(*this);
   cmdOk->setDefault(true);
   connect(cmdOk, &QPushButton::clicked, this, &DesignWindow::onOk);
   connect(tbsOptions, &QTabBar::currentChanged, this, [this](int) { tabClick(); });

@@ -1,4 +1,5 @@
 #include "games/slider/EndWindow.h"
+#include "platform/Dialogs.h"
 #include "platform/GameTimer.h"
 #include "platform/Layout.h"
 #include "resources/slider/SliderPictures.h"
@@ -11,7 +12,6 @@ namespace slider {
 
 EndWindow::EndWindow(QWidget *parent, double scale) : QDialog(parent) {
   setWindowTitle(QStringLiteral("困龍關"));
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
   setModal(true);
 
   lblExit = new QLabel(QStringLiteral("逃命成功"), this);
@@ -24,6 +24,10 @@ EndWindow::EndWindow(QWidget *parent, double scale) : QDialog(parent) {
   layout.setFixedScale(scale);
   layout.place(lblExit, {564, 2436, 1068, 252}, {QStringLiteral("標楷體"), 12, true});
   layout.LayOut();
+  // A fixed border without any box: it closes by itself or by a click on its label.
+  setFont(layout.scale().font(QStringLiteral("標楷體"), 12, true));
+  edu::SetFixedFrame(*this, edu::TitleBoxes::None);
+  edu::FitUnderFixedFrame(*this);
   lblExit->installEventFilter(this);
 
   tmrAutoClose = new edu::GameTimer(250, false, this);
@@ -53,13 +57,14 @@ bool EndWindow::eventFilter(QObject *watched, QEvent *e) {
 }
 
 void EndWindow::resizeEvent(QResizeEvent *) {
-  picture_ = RenderPicture(Picture::WinWindow, size() * devicePixelRatioF());
+  picture_ = RenderPicture(Picture::WinWindow, size().shrunkBy(edu::FixedFrameMargins(*this)) * devicePixelRatioF());
   picture_.setDevicePixelRatio(devicePixelRatioF());
 }
 
 void EndWindow::paintEvent(QPaintEvent *) {
   QPainter p(this);
-  p.drawImage(QPointF(0, 0), picture_);
+  const QMargins frame = edu::FixedFrameMargins(*this);
+  p.drawImage(QPointF(frame.left(), frame.top()), picture_);
 }
 
 } // namespace slider

@@ -1,4 +1,5 @@
 #include "shell/sound/EduMusic.h"
+#include "platform/Dialogs.h"
 #include "platform/Design.h"
 #include "platform/Paths.h"
 #include "platform/Random.h"
@@ -25,8 +26,7 @@ QPointer<EduMusic> g_music;
 } // namespace
 
 EduMusic::EduMusic(MciDevice *device, Random *random, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::MSWindowsFixedSizeDialogHint),
+    : QDialog(parent),
       service_(new MusicService(device, random, this)) {
   setWindowTitle(QStringLiteral("背景音樂設定"));
   setModal(true);
@@ -66,6 +66,9 @@ EduMusic::EduMusic(MciDevice *device, Random *random, QWidget *parent)
   connect(OptSelf, &QRadioButton::clicked, this, &EduMusic::onSelf);
   connect(cmdOk, &QPushButton::clicked, this, &EduMusic::onOk);
   connect(filSongs, &QListWidget::itemDoubleClicked, this, &EduMusic::onOk);
+  // A fixed border without any box: its button closes it.
+  SetFixedFrame(*this, TitleBoxes::None);
+  FitUnderFixedFrame(*this);
 
   showSongList();
 }

@@ -326,7 +326,8 @@ TEST(SliderEndWindow, ClosesAtOnceWhenItsWordsAreClicked) {
   QWidget owner;
   EndWindow end(&owner, 2.25);   // as on a 1920 x 1080 screen
   end.show();
-  EXPECT_EQ(end.size(), QSize(574, 430));
+  EXPECT_EQ(end.size().shrunkBy(edu::FixedFrameMargins(end)), QSize(574, 430)) << "inside its frame";
+  EXPECT_FALSE(edu::HasCloseBox(end));
   // The words on their scroll, in red.
   const QImage shot = edu::test::Shoot(&end, "slider_end");
   const QRect words = edu::test::AreaIn(end.lblExit, &end);
