@@ -44,8 +44,9 @@ public:
   const Moves &moves() const { return moves_; }
   int BoardCount() const { return boardCount_; }
   bool searching() const { return search_ != nullptr; }
+  int64_t searchJumps() const { return search_ ? search_->jumps() : 0; }
   void setBoardPath(const QString &path) { boardPath_ = path; }
-  // Trials of a jump per slice of the search, between the window's events.
+  // Jumps tried per slice of the search, between the window's events.
   void setSliceSteps(int64_t steps) { sliceSteps_ = steps; }
 
   QLabel *lblTitle = nullptr;
@@ -83,7 +84,7 @@ private:
   bool openable_ = true;
   std::unique_ptr<Search> search_;
   QTimer slice_;
-  int64_t sliceSteps_ = 200000;
+  int64_t sliceSteps_ = 20000;   // a few milliseconds
 };
 
 } // namespace pegjump

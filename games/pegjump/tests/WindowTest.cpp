@@ -16,12 +16,14 @@
 #include "shell/phone/Phone.h"
 #include "shell/sound/EduMusic.h"
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace pegjump;
@@ -357,16 +359,24 @@ TEST_F(DesignWindow, ExitDuringALongSearchEndsAtOnce) {
   Open(BoardFileOf("design_exit", {}));
   int ends = 0;
   edu::SetEndProgramHook([&] { ++ends; });
+  // The full cross with cell 2 empty: a search of minutes, which fills its table.
   for (int c = 0; c < CellCount; ++c)
-    if (!IsCorner(c) && c != 24) Click({c});
-  window->setSliceSteps(100);
+    if (!IsCorner(c) && c != 2) Click({c});
   window->CmdSearch->click();
-  for (int k = 0; k < 20; ++k) QCoreApplication::processEvents();
+  // The window's events go on between slices of the search.
+  int slices = 0;
+  QTimer::singleShot(0, [&] { ++slices; });
+  for (int k = 0; k < 60; ++k) QCoreApplication::processEvents();
+  EXPECT_EQ(slices, 1);
   ASSERT_TRUE(window->searching());
+  EXPECT_GT(window->searchJumps(), 500000);
   EXPECT_EQ(window->lblmsg->text(), QStringLiteral("搜尋中,請稍後"));
   EXPECT_FALSE(window->CmdSearch->isEnabled());
   EXPECT_TRUE(window->cmdExit->isEnabled());
+  QElapsedTimer leaving;
+  leaving.start();
   QTest::mouseClick(window->cmdExit, Qt::LeftButton);
+  EXPECT_LT(leaving.elapsed(), 300);
   EXPECT_EQ(ends, 1);
   EXPECT_FALSE(window->searching());
   EXPECT_FALSE(window->isVisible());
