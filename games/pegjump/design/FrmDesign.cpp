@@ -7,6 +7,7 @@
 #include "shell/ctrl/eduCtrl.h"
 #include "shell/help/Help.h"
 #include <QCloseEvent>
+#include <algorithm>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -49,7 +50,8 @@ frmDesign::frmDesign(QWidget *parent) : QWidget(parent) {
   layout_.place(txtGameLevel, {6960, 912, 975, 405}, F{QStringLiteral("新細明體"), 12});
   lblTotal = new QLabel(QStringLiteral("總局數："), this);
   lblTotal->setStyleSheet(yellow);
-  layout_.place(lblTotal, {6000, 1500, 2595, 435}, F{QStringLiteral("新細明體"), 20.4, true});
+  // Wide enough for a five-digit count (the full file's 32767), up to the window's edge.
+  layout_.place(lblTotal, {6000, 1500, 2880, 435}, F{QStringLiteral("新細明體"), 20.4, true});
 
   struct Button { QPushButton **button; const char *text; double top, height; void (frmDesign::*slot)(); };
   const Button buttons[] = {
@@ -105,11 +107,15 @@ void frmDesign::cellClick(int c) {
 }
 
 void frmDesign::DesignNew() {
-  ++boardCount_;
+  // A full file counts no further; the number shown is then one that saving refuses.
+  const int n = boardCount_ + 1;
+  boardCount_ = std::min(n, BoardFile::MaxRecords);
   EmptyCross();
   showTotal();
-  txtGameLevel->setText(QString::number(boardCount_));
+  txtGameLevel->setText(QString::number(n));
 }
+
+int frmDesign::HighestNumber() const { return std::min(boardCount_ + 1, BoardFile::MaxRecords); }
 
 void frmDesign::writeRecord(int n) {
   const edu::RecordStatus status =
@@ -123,7 +129,7 @@ void frmDesign::writeRecord(int n) {
     return;
   }
   const QString text = status == edu::RecordStatus::BadNumber
-                           ? QStringLiteral("編號請填 1 到 %1").arg(boardCount_ + 1)
+                           ? QStringLiteral("編號請填 1 到 %1").arg(HighestNumber())
                            : QStringLiteral("棋局無法儲存");
   edu::MsgBox(text, edu::MsgButtons::Ok, edu::MsgIcon::Exclamation, windowTitle(), this);
 }
@@ -134,8 +140,9 @@ void frmDesign::SaveBoard() {
 }
 
 void frmDesign::SaveAsNew() {
-  ++boardCount_;
-  writeRecord(boardCount_);
+  const int n = boardCount_ + 1;
+  boardCount_ = std::min(n, BoardFile::MaxRecords);
+  writeRecord(n);
 }
 
 void frmDesign::OpenBoard() {

@@ -43,6 +43,8 @@ public:
   const Cells &cells() const { return cells_; }
   const Moves &moves() const { return moves_; }
   int BoardCount() const { return boardCount_; }
+  // The highest record number a save takes: one past the count, within the file's limit.
+  int HighestNumber() const;
   bool searching() const { return search_ != nullptr; }
   int64_t searchJumps() const { return search_ ? search_->jumps() : 0; }
   void setBoardPath(const QString &path) { boardPath_ = path; }

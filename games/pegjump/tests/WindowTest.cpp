@@ -382,6 +382,53 @@ TEST_F(DesignWindow, ExitDuringALongSearchEndsAtOnce) {
   EXPECT_FALSE(window->isVisible());
 }
 
+TEST_F(DesignWindow, AFullBoardFileKeepsTheCountAndTellsTheNumbersTaken) {
+  // 32,766 boards: one more fits.
+  const QString boards = BoardFileOf("design_full", {});
+  {
+    QFile f(boards);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.resize(qint64(BoardFile::MaxRecords - 1) * BoardRecord::Length));
+  }
+  Open(boards);
+  EXPECT_EQ(window->lblTotal->text(), QStringLiteral("總局數：32766"));
+  window->txtLevelName->setText(QStringLiteral("最後"));
+  window->cmd另存新局->click();
+  EXPECT_TRUE(messages.empty());
+  EXPECT_EQ(Records(), BoardFile::MaxRecords);
+  EXPECT_EQ(BoardFile(path).load(BoardFile::MaxRecords).name, QStringLiteral("最後"));
+  EXPECT_EQ(window->BoardCount(), BoardFile::MaxRecords);
+  // The file is full: new boards and saves past it are refused with the range that is taken.
+  window->txtLevelName->setText(QStringLiteral("多"));
+  for (QPushButton *save : {window->cmd另存新局, window->cmdSave}) {
+    if (save == window->cmdSave) {
+      window->cmdDesign->click();
+      EXPECT_EQ(window->txtGameLevel->text(), QStringLiteral("32768"));
+    }
+    messages.clear();
+    save->click();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, QStringLiteral("編號請填 1 到 32767"));
+    EXPECT_EQ(window->BoardCount(), BoardFile::MaxRecords);
+    EXPECT_EQ(Records(), BoardFile::MaxRecords);
+    EXPECT_EQ(BoardFile(path).load(BoardFile::MaxRecords).name, QStringLiteral("最後"));
+  }
+  // The last number is still taken.
+  messages.clear();
+  window->txtGameLevel->setText(QStringLiteral("32767"));
+  window->cmdSave->click();
+  EXPECT_TRUE(messages.empty());
+  EXPECT_EQ(BoardFile(path).load(BoardFile::MaxRecords).name, QStringLiteral("多"));
+  // The count is shown whole, at both window sizes.
+  EXPECT_EQ(window->lblTotal->text(), QStringLiteral("總局數：32767"));
+  for (QSize size : {QSize(1280, 800), QSize(1920, 1080)}) {
+    window->resize(size);
+    QCoreApplication::processEvents();
+    EXPECT_LE(window->lblTotal->fontMetrics().horizontalAdvance(window->lblTotal->text()), window->lblTotal->contentsRect().width());
+  }
+  EXPECT_LE(window->lblTotal->geometry().right(), window->width());
+}
+
 TEST_F(DesignWindow, ScreenshotShowsTheBoardAndTheButtons) {
   Open(ShippedBoards());
   answers.on<frmOpen>([](frmOpen *d) {
