@@ -1,7 +1,7 @@
 // zhuyin: prints a text with the Zhuyin reading of each Chinese character in its context, as
 // the games draw it, read from the installed tables.
 //
-//   zhuyin [--folder DIR] [--codes] [--chars] [TEXT ...]
+//   zhuyin [--folder DIR | --folder=DIR] [--codes] [--chars] [TEXT ...]
 //
 // Each TEXT (or, without any, each line of standard input, UTF-8) is printed with the reading
 // of every Chinese character in brackets after it: 銀[ㄧㄣˊ]行[ㄏㄤˊ]. "[]" marks a character
@@ -70,16 +70,18 @@ int main(int argc, char **argv) {
   QStringList texts;
   for (qsizetype i = 0; i < args.size(); ++i) {
     const QString &a = args[i];
-    if (a == QLatin1String("--folder")) {
-      if (i + 1 >= args.size()) {
+    if (a == QLatin1String("--folder") || a.startsWith(QLatin1String("--folder="))) {
+      // The folder follows as the next argument, or after "=" in the same one.
+      const bool joined = a.size() > 8;
+      if (joined ? a.size() == 9 : i + 1 >= args.size()) {
         std::fprintf(stderr, "zhuyin: missing value for --folder (the folder of PHONE.DEF)\n");
         return 2;
       }
-      folder = args[++i];
+      folder = joined ? a.mid(9) : args[++i];
     } else if (a == QLatin1String("--codes")) codes = true;
     else if (a == QLatin1String("--chars")) plain = true;
     else if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
-      printLine(QStringLiteral("usage: zhuyin [--folder DIR] [--codes] [--chars] [TEXT ...]"));
+      printLine(QStringLiteral("usage: zhuyin [--folder DIR | --folder=DIR] [--codes] [--chars] [TEXT ...]"));
       return 0;
     } else if (a.startsWith(QLatin1String("--"))) {
       std::fprintf(stderr, "zhuyin: unknown option %s\n", a.toLocal8Bit().constData());
