@@ -73,7 +73,7 @@ struct MidiSequencer::Impl : audio::MusicSource {
   size_t next = 0;
   int program[16] = {};
   int bank[16] = {};
-  int64_t frames = 0, firstAudible = -1, firstAudibleUs = -1;
+  int64_t firstAudibleUs = -1;
   std::vector<float> buf;
 
   bool makeSynth(int sampleRate) {
@@ -157,8 +157,6 @@ struct MidiSequencer::Impl : audio::MusicSource {
     next = 0;
     renderMs = double(ms);
     chaseMs = double(ms);
-    frames = 0;
-    firstAudible = -1;
     firstAudibleUs = -1;
     if (!synth || !song) return;
     fluid_synth_all_sounds_off(synth, -1);
@@ -196,14 +194,12 @@ struct MidiSequencer::Impl : audio::MusicSource {
         for (int i = 0; i < 2 * n; ++i) {
           const float v = buf[size_t(i)];
           mix[2 * done + i] += v;
-          if (firstAudible < 0 && std::fabs(v) > kAudible) {
-            firstAudible = frames + i / 2;
+          if (firstAudibleUs < 0 && std::fabs(v) > kAudible) {
             firstAudibleUs = bufferUs + int64_t(done + i / 2) * 1000000 / rate;
           }
         }
       }
       renderMs += 1000.0 * n / rate;
-      frames += n;
       done += n;
     }
   }
@@ -313,16 +309,6 @@ bool MidiSequencer::isOpen() const {
 bool MidiSequencer::isPlaying() const {
   std::lock_guard<std::mutex> lock(d->m);
   return d->playing;
-}
-
-int64_t MidiSequencer::framesRendered() const {
-  std::lock_guard<std::mutex> lock(d->m);
-  return d->frames;
-}
-
-int64_t MidiSequencer::firstAudibleFrame() const {
-  std::lock_guard<std::mutex> lock(d->m);
-  return d->firstAudible;
 }
 
 int64_t MidiSequencer::firstAudibleSteadyUs() const {

@@ -53,10 +53,6 @@ public:
   bool isOpen() const override;
   bool isPlaying() const override;
 
-  // Statistics of the audio side: output frames rendered since Play, and the number of frames
-  // from Play to the first one that is not silent (-1 until then). Both 0 / -1 without a device.
-  int64_t framesRendered() const;
-  int64_t firstAudibleFrame() const;
   // The steady-clock time (microseconds, std::chrono::steady_clock) at which the first frame
   // that is not silent since the last Play is due at the output: the time its buffer was asked
   // for, plus the frame's place in that buffer; -1 until then.
