@@ -1,12 +1,16 @@
 #include "platform/audio/WavePlayer.h"
+#include "platform/audio/AudioOutput.h"
 #include "platform/testing/TestSupport.h"
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QThread>
 #include <SDL.h>
 #include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <utility>
+#include <vector>
 
 namespace edu {
 namespace {
@@ -169,13 +173,88 @@ TEST(WavePlayer, DamagedWavesPlayWhatTheyHoldOrNothing) {
   EXPECT_LE(WaveLengthMs(slow), fullMs * 45 + 5);
 }
 
+bool Driver(const char *name) { return qgetenv("SDL_AUDIODRIVER") == name; }
+
+// A mono 16-bit wave file's samples.
+std::vector<int> MonoSamples(const QString &path) {
+  SDL_AudioSpec spec;
+  Uint8 *buf = nullptr;
+  Uint32 len = 0;
+  std::vector<int> out;
+  if (!SDL_LoadWAV(QFile::encodeName(path).constData(), &spec, &buf, &len)) return out;
+  const auto *s = reinterpret_cast<const int16_t *>(buf);
+  for (Uint32 i = 0; i < len / 2; i += spec.channels) out.push_back(s[i]);
+  SDL_FreeWAV(buf);
+  return out;
+}
+
+// The output as SDL's disk driver wrote it: 16-bit stereo frames.
+std::vector<std::pair<int, int>> CapturedFrames() {
+  QFile f(QString::fromLocal8Bit(qgetenv("SDL_DISKAUDIOFILE")));
+  std::vector<std::pair<int, int>> frames;
+  if (!f.open(QIODevice::ReadOnly)) return frames;
+  const QByteArray raw = f.readAll();
+  const auto *s = reinterpret_cast<const int16_t *>(raw.constData());
+  for (qsizetype i = 0; i + 1 < raw.size() / 2; i += 2) frames.push_back({s[i], s[i + 1]});
+  return frames;
+}
+
+// Where the wave sounds alone (nothing mixed into it), sample for sample on both sides; -1 if nowhere.
+long FindAlone(const std::vector<std::pair<int, int>> &out, const std::vector<int> &wave) {
+  for (long k = 0; k + long(wave.size()) <= long(out.size()); ++k) {
+    size_t i = 0;
+    for (; i < wave.size(); ++i) {
+      const auto &[l, r] = out[size_t(k) + i];
+      if (std::abs(l - wave[i]) > 2 || std::abs(r - wave[i]) > 2) break;
+    }
+    if (i == wave.size()) return k;
+  }
+  return -1;
+}
+
 TEST(WavePlayer, AsynchronousVoiceReturnsAtOnceAndIsReplaced) {
+  // The long explosion is under way when a short click takes its place: from then on only the
+  // click sounds, and when it ends the voice is silent, 1.1 s before the explosion would be.
+  const QString bomb = ShippedSound("Bomb.wav"), click = ShippedSound("click.wav");
+  ASSERT_GE(WaveLengthMs(bomb), 1000);
   QElapsedTimer t;
   t.start();
-  WaveOutput().playAsync(ShippedSound("Bomb.wav"));
-  WaveOutput().playAsync(ShippedSound("win5.wav"));   // replaces the first
-  EXPECT_LT(t.elapsed(), 200);
-  WaveOutput().playSync(ShippedSound("click.wav"));   // effects play beside a voice
+  WaveOutput().playAsync(bomb);
+  EXPECT_LT(t.elapsed(), 200) << "returns at once";
+  const bool device = audio::AudioOutput::instance().ready();
+  if (device) {
+    while (t.elapsed() < 100) QThread::msleep(5);
+    EXPECT_TRUE(audio::AudioOutput::instance().playing(audio::AudioOutput::VoiceChannel)) << "the explosion sounds";
+  }
+  QElapsedTimer replaced;
+  replaced.start();
+  WaveOutput().playAsync(click);
+  EXPECT_LT(replaced.elapsed(), 200) << "returns at once";
+  if (device) {
+    while (audio::AudioOutput::instance().playing(audio::AudioOutput::VoiceChannel) && replaced.elapsed() < 3000)
+      QThread::msleep(2);
+    EXPECT_LT(replaced.elapsed(), 700) << "the voice ended with the click, not with the explosion";
+    QThread::msleep(300);   // the output goes on writing silence
+  }
+  if (Driver("disk")) {
+    const auto out = CapturedFrames();
+    const long at = FindAlone(out, MonoSamples(click));
+    ASSERT_GE(at, 0) << "the click sounds alone, the explosion stopped";
+    long bombFrom = -1;
+    for (long k = 0; k < at && bombFrom < 0; ++k)
+      if (std::abs(out[size_t(k)].first) > 100) bombFrom = k;
+    EXPECT_GE(bombFrom, 0) << "the explosion sounded before";
+    int after = 0;   // the loudest sample after the click
+    for (size_t k = size_t(at) + MonoSamples(click).size(); k < out.size(); ++k)
+      after = std::max({after, std::abs(out[k].first), std::abs(out[k].second)});
+    EXPECT_LE(after, 4) << "nothing of the explosion after the click";
+  }
+
+  // A sound that cannot be played also ends the one under way.
+  WaveOutput().playAsync(bomb);
+  WaveOutput().playAsync(ShippedSound("no-such-sound.wav"));
+  EXPECT_FALSE(audio::AudioOutput::instance().playing(audio::AudioOutput::VoiceChannel));
+  WaveOutput().playSync(click);   // effects play beside a voice
   WaveOutput().stopAsync();
   WaveOutput().stopAsync();
 }
