@@ -1,6 +1,8 @@
 #include "platform/Clock.h"
 #include "platform/Random.h"
 #include <QElapsedTimer>
+#include <QProcess>
+#include <QThread>
 #include <gtest/gtest.h>
 #include <cmath>
 #include <vector>
@@ -24,6 +26,22 @@ TEST(Random, FollowsTheOldSequenceFromItsFixedStart) {
   EXPECT_NEAR(fresh.next(), 0.7055475f, 1e-6);
   EXPECT_NEAR(fresh.next(), 0.533424f, 1e-6);
   EXPECT_NEAR(fresh.next(), 0.5795186f, 1e-6);
+}
+
+TEST(Random, TwoRunsOfAProgramThatNeverSeedsDrawTheSame) {
+  // Two runs of a program, on different ticks of the clock: a seed taken from the clock at
+  // start would make them differ.
+  auto run = [] {
+    QProcess p;
+    p.start(QStringLiteral(EDU_RANDOM_PROBE), {});
+    EXPECT_TRUE(p.waitForFinished(10000));
+    return QString::fromLatin1(p.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts).join(' ').toStdString();
+  };
+  const std::string first = run();
+  QThread::msleep(200);   // several ticks later
+  const std::string second = run();
+  EXPECT_EQ(first, second);
+  EXPECT_EQ(first.substr(0, 29), "0.7055475 0.5334240 0.5795186");
 }
 
 TEST(Random, FixedStartRepeatsAndSeedingChangesTheSequence) {
