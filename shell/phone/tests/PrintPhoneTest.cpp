@@ -171,40 +171,53 @@ TEST_F(PrintPhoneTest, VerticalKeepsXAndStepsBySeven) {
   EXPECT_DOUBLE_EQ(g[2].zhuyin[0].x, 25);
 }
 
-TEST_F(PrintPhoneTest, DrawsWhatTheLayoutSays) {
-  // PrintPhone's picture equals the characters and letters printed one by one at the
-  // places the rules give, measured on the surface itself.
-  for (const bool vertical : {false, true}) {
-    SCOPED_TRACE(vertical);
-    const QString text = QString::fromUtf8("銀行A啊不是小子們");
+TEST_F(PrintPhoneTest, DrawsEachCharacterAtItsAdvanceWithItsReadingAtItsRight) {
+  // PrintPhone's picture equals the characters and the readings drawn one by one at the places
+  // worked out here by hand from the widths measured on the surface: a Chinese character
+  // advances 1.5 times its width, any other 1.1 times; its reading in context (行 after 銀 is
+  // ㄏㄤˊ, 不 before a fourth tone ㄅㄨˊ) stands at its right, at whole coordinates.
+  const QString text = QString::fromUtf8("銀行A不是");
+  Surface m = NewSurface(28);
+  const double W = m.TextWidth(QString::fromUtf8("銀")), wa = m.TextWidth(QStringLiteral("A"));
+  for (const char *ch : {"行", "不", "是"}) ASSERT_DOUBLE_EQ(m.TextWidth(QString::fromUtf8(ch)), W) << ch;
+  m.SetFontSize(27.6);
+  const double lh = m.TextHeight(QString::fromUtf8("七"));   // at the surface's own size
+  struct Glyph {
+    const char *ch;
+    double x, y;
+    const char *reading;   // nullptr: none drawn
+  };
+  const double x = 12.5, y = 4.4;
+  const std::vector<Glyph> horizontal = {
+      {"銀", x, y, "ㄧㄣˊ"},
+      {"行", x + 1.5 * W, y, "ㄏㄤˊ"},
+      {"A", x + 3 * W, y, nullptr},
+      {"不", x + 3 * W + 1.1 * wa, y, "ㄅㄨˊ"},
+      {"是", x + 4.5 * W + 1.1 * wa, y, "ㄕˋ"},
+  };
+  const std::vector<Glyph> vertical = {
+      {"銀", x, y, "ㄧㄣˊ"},
+      {"行", x, y + lh, "ㄏㄤˊ"},
+      {"A", x, y + 2 * lh, nullptr},
+      {"不", x, y + 3 * lh, "ㄅㄨˊ"},
+      {"是", x, y + 4 * lh, "ㄕˋ"},
+  };
+  for (const bool down : {false, true}) {
+    SCOPED_TRACE(down ? "one under the other" : "left to right");
     Surface a = NewSurface(27.6);
-    if (vertical) PrintPhoneV(a, text, 12.5, 4.4);
-    else PrintPhone(a, text, 12.5, 4.4);
+    if (down) PrintPhoneV(a, text, x, y);
+    else PrintPhone(a, text, x, y);
     EXPECT_DOUBLE_EQ(a.FontSize(), 28);
 
     Surface b = NewSurface(27.6);
-    const int fs = 28;
-    b.SetFontSize(27.6);
-    const double lh = b.TextHeight(QStringLiteral("七"));
-    b.SetFontSize(fs / 3.0);
-    const double h = CInt(b.TextHeight(QStringLiteral("ㄅ"))), w = CInt(b.TextWidth(QStringLiteral("ㄅ")));
-    double x = 12.5, y = 4.4;
-    const std::vector<ZhuyinCode> codes = TextReadings(text);
-    for (qsizetype i = 0; i < text.size(); ++i) {
-      PrintAt(b, text.mid(i, 1), x, y, fs);
-      const double cw = b.TextWidth(text.mid(i, 1));
-      if (IsPhoneChar(text[i])) {
-        const ZhuyinParts p = SplitPhoneCode(codes[size_t(i)]);
-        b.SetFontSize(fs / 3.0);
-        for (const PhoneTextItem &item : LayoutZhuyin(CInt(x + cw), CInt(y), p.initial, p.medial, p.final, p.tone, h, w, fs / 3.0))
-          PrintAt(b, item.text, item.x, item.y, fs / 3.0);
-      }
-      if (vertical) y += lh;
-      else x += (IsPhoneChar(text[i]) ? 1.5 : 1.1) * cw;
+    for (const Glyph &g : down ? vertical : horizontal) {
+      PrintAt(b, QString::fromUtf8(g.ch), g.x, g.y, 28);
+      if (!g.reading) continue;
+      b.SetFontSize(28 / 3.0);
+      DrawPhoneCode(b, CInt(g.x + W), CInt(g.y), Z(g.reading));
     }
     EXPECT_TRUE(a.image() == b.image());
-    // Something was drawn at all.
-    EXPECT_FALSE(a.image() == NewSurface(27.6).image());
+    EXPECT_FALSE(a.image() == NewSurface(27.6).image()) << "something was drawn";
   }
 }
 
