@@ -6,19 +6,18 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFontMetrics>
-#include <QLayout>
-#include <QMouseEvent>
-#include <QPainter>
-#include <QWindow>
 #include <QInputDialog>
 #include <QKeyEvent>
-#include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QSet>
 #include <QStyle>
+#include <QWindow>
 #include <algorithm>
 
 namespace edu {

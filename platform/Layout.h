@@ -44,7 +44,7 @@ public:
   DesignLayout(QWidget *form, QSizeF designTwips);
 
   // Shows the design at this scale (real pixels per design pixel): LayOut gives the form the
-  // design's size at it, without an offset.
+  // design's size at it (and the inset), without centring.
   void setFixedScale(double scale) { fixed_ = scale; }
   // At a fixed scale: room around the design area that the form keeps for a frame of its own
   // (FixedFrameMargins): the form is that much larger, the design area starts inside it.
