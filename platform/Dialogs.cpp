@@ -221,7 +221,7 @@ private:
 // contents alone: the bar across the top, four thin strips for the edge.
 class FixedFrame : public QObject {
 public:
-  FixedFrame(QDialog &dialog, TitleBoxes boxes) : QObject(&dialog), dialog_(&dialog) {
+  FixedFrame(QDialog &dialog, TitleBoxes boxes) : QObject(&dialog), dialog_(&dialog), watched_(&dialog) {
     setObjectName(QLatin1String(FrameName));
     QFont font = dialog.font();
     font.setBold(true);
@@ -250,7 +250,8 @@ public:
 
 protected:
   bool eventFilter(QObject *watched, QEvent *event) override {
-    if (watched == dialog_) {
+    // Compared as objects: the dialog may be half destroyed when its last events come.
+    if (watched == watched_) {
       switch (event->type()) {
       case QEvent::Resize:
       case QEvent::Show:
@@ -322,7 +323,8 @@ private:
                QFontMetrics(font).elidedText(dialog_->windowTitle(), Qt::ElideRight, text.width()));
   }
 
-  QPointer<QDialog> dialog_;
+  QWidget *dialog_;            // the parent: it outlives the frame
+  const QObject *watched_;
   QWidget *bar_ = nullptr;
   QWidget *strips_[4] = {};
   CloseBoxButton *close_ = nullptr;
