@@ -75,6 +75,7 @@ struct Seen {
   std::vector<uint32_t> motif, normal, extents;
   QStringList types, actions;
   bool closeBox = false;
+  bool active = false;   // it has the keyboard, without a title bar of the window manager's
   QImage shot;   // the screen over the dialog
   QRect at;      // the dialog on the screen
 };
@@ -96,6 +97,7 @@ Seen Look(QWidget *dialog) {
   s.types = Atoms(*dialog, "_NET_WM_WINDOW_TYPE");
   s.actions = Atoms(*dialog, "_NET_WM_ALLOWED_ACTIONS");
   s.closeBox = edu::HasCloseBox(*dialog);
+  s.active = QTest::qWaitForWindowActive(dialog, 3000);
   // The dialog's window as the X server holds it, once it has been drawn (its title bar is no
   // longer the ground).
   const int barY = 6;
@@ -140,6 +142,7 @@ void ExpectOnlyItsOwnBoxes(const Seen &s, bool closeBox, const char *what) {
   EXPECT_EQ(s.normal[6], s.normal[8]);
   for (const char *a : {"_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT", "_NET_WM_ACTION_RESIZE"})
     EXPECT_FALSE(s.actions.contains(QLatin1String(a))) << a;
+  EXPECT_TRUE(s.active) << "the keyboard goes to it";
   // Its own title bar: the old dark blue, with the close box its design gives it, or none.
   EXPECT_EQ(s.closeBox, closeBox);
   ASSERT_FALSE(s.shot.isNull());
