@@ -1,5 +1,6 @@
 #include "platform/audio/WavePlayer.h"
 #include "platform/audio/AudioOutput.h"
+#include "platform/testing/CapturedAudio.h"
 #include "platform/testing/TestSupport.h"
 #include <QDir>
 #include <QElapsedTimer>
@@ -173,45 +174,6 @@ TEST(WavePlayer, DamagedWavesPlayWhatTheyHoldOrNothing) {
   EXPECT_LE(WaveLengthMs(slow), fullMs * 45 + 5);
 }
 
-bool Driver(const char *name) { return qgetenv("SDL_AUDIODRIVER") == name; }
-
-// A mono 16-bit wave file's samples.
-std::vector<int> MonoSamples(const QString &path) {
-  SDL_AudioSpec spec;
-  Uint8 *buf = nullptr;
-  Uint32 len = 0;
-  std::vector<int> out;
-  if (!SDL_LoadWAV(QFile::encodeName(path).constData(), &spec, &buf, &len)) return out;
-  const auto *s = reinterpret_cast<const int16_t *>(buf);
-  for (Uint32 i = 0; i < len / 2; i += spec.channels) out.push_back(s[i]);
-  SDL_FreeWAV(buf);
-  return out;
-}
-
-// The output as SDL's disk driver wrote it: 16-bit stereo frames.
-std::vector<std::pair<int, int>> CapturedFrames() {
-  QFile f(QString::fromLocal8Bit(qgetenv("SDL_DISKAUDIOFILE")));
-  std::vector<std::pair<int, int>> frames;
-  if (!f.open(QIODevice::ReadOnly)) return frames;
-  const QByteArray raw = f.readAll();
-  const auto *s = reinterpret_cast<const int16_t *>(raw.constData());
-  for (qsizetype i = 0; i + 1 < raw.size() / 2; i += 2) frames.push_back({s[i], s[i + 1]});
-  return frames;
-}
-
-// Where the wave sounds alone (nothing mixed into it), sample for sample on both sides; -1 if nowhere.
-long FindAlone(const std::vector<std::pair<int, int>> &out, const std::vector<int> &wave) {
-  for (long k = 0; k + long(wave.size()) <= long(out.size()); ++k) {
-    size_t i = 0;
-    for (; i < wave.size(); ++i) {
-      const auto &[l, r] = out[size_t(k) + i];
-      if (std::abs(l - wave[i]) > 2 || std::abs(r - wave[i]) > 2) break;
-    }
-    if (i == wave.size()) return k;
-  }
-  return -1;
-}
-
 TEST(WavePlayer, AsynchronousVoiceReturnsAtOnceAndIsReplaced) {
   // The long explosion is under way when a short click takes its place: from then on only the
   // click sounds, and when it ends the voice is silent, 1.1 s before the explosion would be.
@@ -236,17 +198,14 @@ TEST(WavePlayer, AsynchronousVoiceReturnsAtOnceAndIsReplaced) {
     EXPECT_LT(replaced.elapsed(), 700) << "the voice ended with the click, not with the explosion";
     QThread::msleep(300);   // the output goes on writing silence
   }
-  if (Driver("disk")) {
-    const auto out = CapturedFrames();
-    const long at = FindAlone(out, MonoSamples(click));
+  if (test::AudioDriverIs("disk")) {
+    const test::CapturedAudio out(QString::fromLocal8Bit(qgetenv("SDL_DISKAUDIOFILE")));
+    const std::vector<int> clickSamples = test::WaveSamples(click);
+    const long at = test::FindAlone(out, clickSamples);
     ASSERT_GE(at, 0) << "the click sounds alone, the explosion stopped";
-    long bombFrom = -1;
-    for (long k = 0; k < at && bombFrom < 0; ++k)
-      if (std::abs(out[size_t(k)].first) > 100) bombFrom = k;
-    EXPECT_GE(bombFrom, 0) << "the explosion sounded before";
-    int after = 0;   // the loudest sample after the click
-    for (size_t k = size_t(at) + MonoSamples(click).size(); k < out.size(); ++k)
-      after = std::max({after, std::abs(out[k].first), std::abs(out[k].second)});
+    const long bombFrom = out.firstAbove(0, 100);
+    EXPECT_TRUE(bombFrom >= 0 && bombFrom < at) << "the explosion sounded before";
+    const int after = out.peak(at + long(clickSamples.size()), out.frames());   // the loudest sample after the click
     EXPECT_LE(after, 4) << "nothing of the explosion after the click";
   }
 

@@ -6,6 +6,7 @@
 #include "platform/audio/AudioOutput.h"
 #include "platform/audio/MidiSequencer.h"
 #include "platform/audio/WavePlayer.h"
+#include "platform/testing/CapturedAudio.h"
 #include "platform/testing/TestSupport.h"
 #include "shell/sound/BasSound.h"
 #include "shell/sound/EduMusic.h"
@@ -27,79 +28,14 @@ namespace {
 QString ShippedWaves() { return test::SourceDir() + "/tools/sounds/wave"; }
 QString ShippedSongs() { return test::SourceDir() + "/tools/songs/midi"; }
 
-bool Driver(const char *name) { return qgetenv("SDL_AUDIODRIVER") == name; }
-
 void Wait(int ms) {
   QEventLoop loop;
   QTimer::singleShot(ms, &loop, &QEventLoop::quit);
   loop.exec();
 }
 
-// A mono 16-bit wave file's samples.
-std::vector<int> WaveSamples(const QString &path) {
-  SDL_AudioSpec spec;
-  Uint8 *buf = nullptr;
-  Uint32 len = 0;
-  std::vector<int> out;
-  if (!SDL_LoadWAV(QFile::encodeName(path).constData(), &spec, &buf, &len)) return out;
-  const auto *s = reinterpret_cast<const int16_t *>(buf);
-  for (Uint32 i = 0; i < len / 2; i += spec.channels) out.push_back(s[i]);
-  SDL_FreeWAV(buf);
-  return out;
-}
-
-// The output written so far: 16-bit stereo frames at 44,100 a second.
-struct Capture {
-  std::vector<int16_t> left, right;
-  explicit Capture(const QString &path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return;
-    const QByteArray raw = f.readAll();
-    const auto *s = reinterpret_cast<const int16_t *>(raw.constData());
-    for (qsizetype i = 0; i + 1 < raw.size() / 2; i += 2) {
-      left.push_back(s[i]);
-      right.push_back(s[i + 1]);
-    }
-  }
-  // The first frame at or after from whose level passes the threshold; -1 when none.
-  long firstAbove(long from, int threshold) const {
-    for (long i = std::max(0L, from); i < long(left.size()); ++i)
-      if (std::abs(left[size_t(i)]) > threshold || std::abs(right[size_t(i)]) > threshold) return i;
-    return -1;
-  }
-  // The last frame before to whose level passes the threshold.
-  long lastAbove(long from, long to, int threshold) const {
-    long last = -1;
-    for (long i = from; i < std::min(to, long(left.size())); ++i)
-      if (std::abs(left[size_t(i)]) > threshold || std::abs(right[size_t(i)]) > threshold) last = i;
-    return last;
-  }
-  int peak(long from, long to) const {
-    int p = 0;
-    for (long i = std::max(0L, from); i < std::min(to, long(left.size())); ++i)
-      p = std::max({p, std::abs(int(left[size_t(i)])), std::abs(int(right[size_t(i)]))});
-    return p;
-  }
-};
-
-// Where the wave's samples appear in the output, both channels within the rounding of the
-// mixer's format conversion; -1 when they do not.
-long FindWave(const Capture &c, const std::vector<int> &wave, long from) {
-  size_t lead = 0;
-  while (lead < wave.size() && std::abs(wave[lead]) <= 4) ++lead;
-  const long hit = c.firstAbove(from, 4);
-  if (hit < 0 || lead == wave.size()) return -1;
-  const long start = hit - long(lead);
-  if (start < 0 || start + long(wave.size()) > long(c.left.size())) return -1;
-  for (size_t i = 0; i < wave.size(); ++i) {
-    const size_t k = size_t(start) + i;
-    if (std::abs(c.left[k] - wave[i]) > 2 || std::abs(c.right[k] - wave[i]) > 2) return -1;
-  }
-  return start;
-}
-
 TEST(CapturedOutput, EffectsReachTheOutputSampleForSampleAndSongsSound) {
-  if (!Driver("disk")) GTEST_SKIP() << "runs with SDL's disk driver only";
+  if (!test::AudioDriverIs("disk")) GTEST_SKIP() << "runs with SDL's disk driver only";
   const QString file = QString::fromLocal8Bit(qgetenv("SDL_DISKAUDIOFILE"));
   ASSERT_FALSE(file.isEmpty());
   ASSERT_TRUE(audio::AudioOutput::instance().ready());
@@ -126,17 +62,17 @@ TEST(CapturedOutput, EffectsReachTheOutputSampleForSampleAndSongsSound) {
   music->StopMusic();
   Wait(400);                         // the output keeps writing silence, so the file is flushed
 
-  const Capture c(file);
+  const test::CapturedAudio c(file);
   const int rate = 44100;
-  const std::vector<int> click = WaveSamples(ShippedWaves() + "/click.wav");
-  const std::vector<int> win2 = WaveSamples(ShippedWaves() + "/win2.wav");
+  const std::vector<int> click = test::WaveSamples(ShippedWaves() + "/click.wav");
+  const std::vector<int> win2 = test::WaveSamples(ShippedWaves() + "/win2.wav");
   ASSERT_FALSE(click.empty());
   ASSERT_FALSE(win2.empty());
 
-  const long atClick = FindWave(c, click, 0);
+  const long atClick = test::FindWave(c, click, 0);
   ASSERT_GE(atClick, 0) << "click.wav is not in the output";
   EXPECT_GE(clickMs, long(click.size()) * 1000 / rate - 5);   // the call waited for it
-  const long atWin = FindWave(c, win2, atClick + long(click.size()));
+  const long atWin = test::FindWave(c, win2, atClick + long(click.size()));
   ASSERT_GE(atWin, 0) << "win2.wav is not in the output after click.wav";
 
   // then only the song: it sounds within a buffer or two of PlayNewMusic, is loud enough and
@@ -144,7 +80,7 @@ TEST(CapturedOutput, EffectsReachTheOutputSampleForSampleAndSongsSound) {
   const long afterWin = atWin + long(win2.size());
   const long song = c.firstAbove(afterWin, 30);
   ASSERT_GE(song, 0) << "the song is not in the output";
-  const long songEnd = c.lastAbove(song, long(c.left.size()), 30);
+  const long songEnd = c.lastAbove(song, c.frames(), 30);
   const double heardMs = double(songEnd - song) * 1000 / rate;
   EXPECT_GE(heardMs, 550);
   EXPECT_LE(heardMs, 600 + 500);
@@ -158,7 +94,7 @@ TEST(CapturedOutput, EffectsReachTheOutputSampleForSampleAndSongsSound) {
 // The loudest win sound over the start of 兩隻老虎, where the song is loud: the sum is held
 // under full scale, so no sample of the output is clipped.
 TEST(CapturedOutput, AnEffectOverASongIsNotClipped) {
-  if (!Driver("disk")) GTEST_SKIP() << "runs with SDL's disk driver only";
+  if (!test::AudioDriverIs("disk")) GTEST_SKIP() << "runs with SDL's disk driver only";
   const QString file = QString::fromLocal8Bit(qgetenv("SDL_DISKAUDIOFILE"));
   ASSERT_TRUE(audio::AudioOutput::instance().ready());
   if (SoundfontPath().isEmpty()) GTEST_SKIP() << "no General MIDI soundfont installed";
@@ -178,12 +114,12 @@ TEST(CapturedOutput, AnEffectOverASongIsNotClipped) {
   music->StopMusic();
   Wait(400);
 
-  const Capture c(file);
-  ASSERT_GT(long(c.left.size()), from);
+  const test::CapturedAudio c(file);
+  ASSERT_GT(c.frames(), from);
   long clipped = 0;
   for (size_t i = size_t(from); i < c.left.size(); ++i)
     clipped += std::abs(int(c.left[i])) >= 32767 || std::abs(int(c.right[i])) >= 32767;
-  const int peak = c.peak(from, long(c.left.size()));
+  const int peak = c.peak(from, c.frames());
   RecordProperty("clipped_samples", int(clipped));
   RecordProperty("peak", peak);
   EXPECT_EQ(clipped, 0);
@@ -191,7 +127,7 @@ TEST(CapturedOutput, AnEffectOverASongIsNotClipped) {
 }
 
 TEST(NoSoundDevice, ProgramsRunSilentlyAndSoundsTakeTheirTime) {
-  if (!Driver("none")) GTEST_SKIP() << "runs without a sound device only";
+  if (!test::AudioDriverIs("none")) GTEST_SKIP() << "runs without a sound device only";
   EXPECT_FALSE(audio::AudioOutput::instance().ready());
   test::ClearSettings();
   NoSound = false;
